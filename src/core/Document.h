@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tg {
+
+// The painted screen: rows 1 to 24 of exactly 80 code page 437 characters.
+// Rows 0 and 25 are always blank; they give the row operations a blank row
+// to read above the first row and below the last.
+class Document {
+ public:
+  static constexpr int kRows = 24;
+  static constexpr int kCols = 80;
+
+  Document() { Clear(); }
+
+  void Clear();
+
+  std::uint8_t at(int row, int col) const { return static_cast<std::uint8_t>(rows_[row][col - 1]); }
+  void Put(int row, int col, std::uint8_t ch) { rows_[row][col - 1] = static_cast<char>(ch); }
+
+  // Row `row` as 80 bytes.
+  std::string_view Row(int row) const { return rows_[row]; }
+  // Replaces row `row` (1..24) by `text`, cut to 80 characters or padded with blanks.
+  void SetRow(int row, std::string_view text);
+  bool RowIsBlank(int row) const;
+
+ private:
+  std::array<std::string, kRows + 2> rows_;
+};
+
+}  // namespace tg

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <string>
+
+#include "core/Document.h"
+#include "core/KeyTrap.h"
+#include "core/SoftKeyLine.h"
+#include "draw/BoxMark.h"
+#include "draw/CharSets.h"
+#include "screenkit/Console.h"
+#include "specialbox/SpecialBox.h"
+
+namespace tg {
+
+enum class DisplayMode : std::uint8_t { kColor, kMono };
+
+// The words of EditMode: each is also the F8 label that switches to the other.
+inline constexpr const char* kTextMode = "GRPH";
+inline constexpr const char* kGraphicsMode = "TEXT";
+
+// A key press waiting in the keyboard queue, with its place among all presses.
+struct QueuedKey {
+  KeyEvent key;
+  std::uint64_t seq = 0;
+};
+
+// The whole state of the editor: one plain structure that every operation
+// takes. Positions count from 1.
+struct Editor {
+  Editor(Console& c, DisplayMode mode) : console(c), display(c.display()), displayMode(mode) {}
+  Editor(const Editor&) = delete;
+  Editor& operator=(const Editor&) = delete;
+
+  Console& console;
+  Display& display;
+
+  // Start-up.
+  DisplayMode displayMode;
+  std::array<std::string, 11> commandWords{};  // words 1 to 10
+
+  // The document and the editing position.
+  Document doc;
+  int cursorRow = 1;
+  int cursorCol = 1;
+
+  // The key being handled: one character, or code 0 and an extended code.
+  std::string currentKey;
+
+  // Keys: the trapped keys, the keyboard queue, the label line, mode flags.
+  KeyTrap trap;
+  std::deque<QueuedKey> keyboard;
+  std::uint64_t nextKeySeq = 1;
+  int answerDepth = 0;  // while an answer is typed, trapped keys wait
+  SoftKeyLine labels;
+  int leaveMode = 0;
+  int restoreMain = 0;
+  int restoreFileMenu = 0;
+
+  // Editing tools.
+  std::string ruler;
+  std::string editMode = kTextMode;
+  int currentSet = 1;
+  CharSets charSets{};
+  BoxMark boxMark;
+  SpecialBox specialBox;
+  std::string fileName;
+};
+
+}  // namespace tg

@@ -1,0 +1,51 @@
+#include "core/Init.h"
+
+#include "core/ControlFlow.h"
+#include "core/Editor.h"
+#include "core/MainLoop.h"
+#include "core/MainMode.h"
+#include "core/Redraw.h"
+
+namespace tg {
+namespace {
+
+constexpr const char* kRuler =
+    "01--|----10---|----20---|----30---|----40---|----50---|----60---|----70---|---79";
+
+}  // namespace
+
+void Init(Editor& ed) {
+  ed.display.MoveCursor(1, 1);
+  ed.display.ShowCursor(CursorShape::kBlock);
+  ed.cursorRow = 1;
+  ed.cursorCol = 1;
+  ed.leaveMode = 0;
+  ed.restoreMain = 0;
+  ed.restoreFileMenu = 0;
+  ed.ruler = kRuler;
+  ed.editMode = kTextMode;
+  ed.currentSet = 1;
+  FillCharSets(ed.charSets);
+  ed.boxMark = BoxMark{};
+  ed.doc.Clear();
+  ClearScreen(ed);
+  InstallMainMode(ed);
+}
+
+int RunEditor(Editor& ed) {
+  for (;;) {
+    try {
+      Init(ed);
+      MainLoop(ed);
+    } catch (const RestartEditor&) {
+      // Whatever was running is abandoned; no key stays held.
+      ed.trap.ReleaseAll();
+      ed.currentKey.clear();
+      ed.answerDepth = 0;
+    } catch (const ProgramExit& exit) {
+      return exit.status;
+    }
+  }
+}
+
+}  // namespace tg

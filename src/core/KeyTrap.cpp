@@ -1,0 +1,88 @@
+#include "core/KeyTrap.h"
+
+namespace tg {
+namespace {
+
+// Keys 1 to 14 by physical key: the function keys, then the cursor keys.
+constexpr std::array<std::uint8_t, 15> kFixedScan = {
+    0, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68, scan::kUp, scan::kLeft, scan::kRight, scan::kDown};
+
+bool Trapping(KeyTrap::State state) { return state != KeyTrap::State::kOff; }
+
+}  // namespace
+
+void KeyTrap::Define(int key, std::uint8_t shiftByte, std::uint8_t scanCode) {
+  keys_[key].shiftByte = shiftByte;
+  keys_[key].scanCode = scanCode;
+}
+
+void KeyTrap::Enable(int key) {
+  Key& k = keys_[key];
+  if (k.state == State::kOn) return;
+  k.state = State::kOn;
+  MarkReadyIfSo(k);
+}
+
+void KeyTrap::Disable(int key) {
+  keys_[key].state = State::kOff;
+  keys_[key].pending = false;
+}
+
+int KeyTrap::Match(const KeyEvent& press) const {
+  // The function and cursor keys count whatever shift keys are held with them.
+  if (press.extended()) {
+    for (int key = 1; key < kFirstDefined; ++key) {
+      if (press.scan == kFixedScan[key] && Trapping(keys_[key].state)) return key;
+    }
+  }
+  for (int key = kFirstDefined; key <= kKeys; ++key) {
+    const Key& k = keys_[key];
+    if (Trapping(k.state) && k.scanCode == press.scan && k.shiftByte == press.shift) return key;
+  }
+  return 0;
+}
+
+void KeyTrap::Press(int key, std::uint64_t seq) {
+  Key& k = keys_[key];
+  if (k.pending) return;  // one remembered press at most
+  k.pending = true;
+  k.pressSeq = seq;
+  MarkReadyIfSo(k);
+}
+
+int KeyTrap::NextReady(std::uint64_t beforeSeq) const {
+  int next = 0;
+  for (int key = 1; key <= kKeys; ++key) {
+    const Key& k = keys_[key];
+    if (!Ready(k) || k.pressSeq >= beforeSeq) continue;
+    if (next == 0 || k.readySince < keys_[next].readySince) next = key;
+  }
+  return next;
+}
+
+Handler KeyTrap::BeginRun(int key) {
+  Key& k = keys_[key];
+  k.pending = false;
+  k.state = State::kHeld;
+  return k.handler;
+}
+
+void KeyTrap::EndRun(int key) {
+  Key& k = keys_[key];
+  if (k.state != State::kHeld) return;  // the handler enabled or disabled its own key
+  k.state = State::kOn;
+  MarkReadyIfSo(k);
+}
+
+void KeyTrap::ReleaseAll() {
+  for (Key& k : keys_) {
+    if (k.state == State::kHeld) k.state = State::kOn;
+    k.pending = false;
+  }
+}
+
+void KeyTrap::MarkReadyIfSo(Key& key) {
+  if (Ready(key)) key.readySince = ++readyClock_;
+}
+
+}  // namespace tg

@@ -1,0 +1,98 @@
+#include "core/MainLoop.h"
+
+#include <array>
+#include <exception>
+
+#include "core/CursorKeys.h"
+#include "core/Editor.h"
+#include "core/Keyboard.h"
+#include "core/MainMode.h"
+#include "core/TrappedKeys.h"
+#include "core/Typing.h"
+
+namespace tg {
+namespace {
+
+// Extended keys the loop acts on itself, by extended code. The first group
+// clears LeaveMode again after it ran, so that it is 0 whenever a mode is
+// entered from the loop.
+struct LoopKey {
+  std::uint8_t code;
+  void (*operation)(Editor&);
+  bool clearsLeaveMode;
+};
+
+const std::array<LoopKey, 0> kLoopKeys = {};
+
+void ActOnExtendedKey(Editor& ed, std::uint8_t code) {
+  for (const LoopKey& key : kLoopKeys) {
+    if (key.code != code) continue;
+    key.operation(ed);
+    if (key.clearsLeaveMode) ed.leaveMode = 0;
+    return;
+  }
+}
+
+void ActOnOrdinaryKey(Editor& ed, std::uint8_t ch) {
+  switch (ch) {
+    case 13:
+      ed.currentKey.clear();
+      NewLine(ed);
+      break;
+    case 8:
+      ed.currentKey.clear();
+      EraseLeft(ed);
+      break;
+    case 9:
+      ed.currentKey.clear();
+      Tab(ed);
+      break;
+    case '"':  // the double quote is never typed
+      ed.currentKey.clear();
+      break;
+    default:
+      TypeCharacter(ed);
+      break;
+  }
+}
+
+void ActOnKey(Editor& ed) {
+  if (ed.currentKey[0] == '\0' && ed.currentKey.size() == 2) {
+    const auto code = static_cast<std::uint8_t>(ed.currentKey[1]);
+    ed.currentKey.clear();
+    ActOnExtendedKey(ed, code);
+  } else {
+    ActOnOrdinaryKey(ed, static_cast<std::uint8_t>(ed.currentKey[0]));
+  }
+}
+
+}  // namespace
+
+void MainLoopPass(Editor& ed) {
+  HandleTrappedKeys(ed, TrapOrder::kBeforeQueuedKeys, /*stopOnKey=*/true);
+  if (ed.currentKey.empty()) {
+    if (const auto key = ReadKeyNoWait(ed)) ed.currentKey = KeyString(*key);
+  }
+  ed.leaveMode = 0;
+  if (ed.currentKey.empty()) {
+    if (ed.restoreMain == 1) {
+      InstallMainMode(ed);
+    } else {
+      IdleUntilInput(ed);
+    }
+    return;
+  }
+  // A key whose operation fails is dropped; the editor goes on as the
+  // operation left it.
+  try {
+    ActOnKey(ed);
+  } catch (const std::exception&) {
+    ed.currentKey.clear();
+  }
+}
+
+void MainLoop(Editor& ed) {
+  for (;;) MainLoopPass(ed);
+}
+
+}  // namespace tg

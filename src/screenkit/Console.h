@@ -1,0 +1,36 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+
+#include "screenkit/Display.h"
+#include "screenkit/KeyEvent.h"
+
+namespace tg {
+
+// What the editor needs of the machine it runs on: a display to write into,
+// key presses, and a clock. The real terminal and the headless test harness
+// each provide one.
+class Console {
+ public:
+  using Clock = std::chrono::steady_clock;
+
+  virtual ~Console() = default;
+
+  virtual Display& display() = 0;
+
+  // The next key press that has arrived, without waiting.
+  virtual std::optional<KeyEvent> PollKey() = 0;
+
+  // Shows the display, then blocks until a key press may have arrived.
+  virtual void WaitForKey() = 0;
+
+  // Shows the display as it is now.
+  virtual void Present() = 0;
+
+  // A clock that never jumps, and a pause on it (the display is shown first).
+  virtual Clock::time_point Now() = 0;
+  virtual void SleepFor(Clock::duration duration) = 0;
+};
+
+}  // namespace tg
