@@ -1,0 +1,83 @@
+#include "terminal/Sgr.h"
+
+#include <array>
+
+namespace tg {
+namespace {
+
+// PC colour order (black, blue, green, cyan, red, magenta, brown, light grey)
+// to ANSI order (black, red, green, yellow, blue, magenta, cyan, white).
+constexpr std::array<std::int8_t, 8> kAnsiOfPc = {0, 4, 2, 6, 1, 5, 3, 7};
+
+void AppendNumber(int n, std::string& out) {
+  if (n >= 10) AppendNumber(n / 10, out);
+  out.push_back(static_cast<char>('0' + n % 10));
+}
+
+void AppendParam(int n, std::string& params) {
+  if (!params.empty()) params.push_back(';');
+  AppendNumber(n, params);
+}
+
+void AppendFg(int fg, std::string& params) {
+  AppendParam(fg < 8 ? 30 + fg : 90 + fg - 8, params);
+}
+void AppendBg(int bg, std::string& params) {
+  AppendParam(40 + bg, params);
+}
+
+// Parameters that set `to` starting from SGR 0.
+std::string FromReset(const Pen& to) {
+  std::string params = "0";
+  if (to.fg >= 0) AppendFg(to.fg, params);
+  if (to.bg >= 0) AppendBg(to.bg, params);
+  if (to.blink) AppendParam(5, params);
+  if (to.reverse) AppendParam(7, params);
+  return params;
+}
+
+// Parameters that change only what differs, or nullopt when a colour has to
+// go back to the terminal's default (only SGR 0 does that here).
+std::optional<std::string> FromPen(const Pen& from, const Pen& to) {
+  std::string params;
+  if (from.fg != to.fg) {
+    if (to.fg < 0) return std::nullopt;
+    AppendFg(to.fg, params);
+  }
+  if (from.bg != to.bg) {
+    if (to.bg < 0) return std::nullopt;
+    AppendBg(to.bg, params);
+  }
+  if (from.blink != to.blink) AppendParam(to.blink ? 5 : 25, params);
+  if (from.reverse != to.reverse) AppendParam(to.reverse ? 7 : 27, params);
+  return params;
+}
+
+}  // namespace
+
+Pen PenFor(std::uint8_t attribute, ColorMode mode) {
+  Pen pen;
+  pen.blink = (attribute & 0x80) != 0;
+  const int background = (attribute >> 4) & 7;
+  if (mode == ColorMode::kMono) {
+    pen.reverse = background != 0;
+  } else {
+    pen.fg = static_cast<std::int8_t>(kAnsiOfPc[attribute & 7] + (attribute & 8));
+    pen.bg = kAnsiOfPc[background];
+  }
+  return pen;
+}
+
+void AppendSgr(const std::optional<Pen>& from, const Pen& to, std::string& out) {
+  if (from == to) return;
+  std::string params = FromReset(to);
+  if (from) {
+    std::optional<std::string> change = FromPen(*from, to);
+    if (change && change->size() < params.size()) params = std::move(*change);
+  }
+  out += "\x1b[";
+  out += params;
+  out.push_back('m');
+}
+
+}  // namespace tg

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace tg {
+
+// Whether the terminal shows colours, or only plain and reverse video.
+enum class ColorMode { kColor, kMono };
+
+// What SGR can say about a cell: the part of a PC attribute byte the terminal
+// is told about.
+struct Pen {
+  std::int8_t fg = -1;  // ANSI colour 0 to 15, or -1 for the terminal's default
+  std::int8_t bg = -1;  // ANSI colour 0 to 7, or -1 for the terminal's default
+  bool blink = false;
+  bool reverse = false;
+  bool operator==(const Pen&) const = default;
+};
+
+// How a PC attribute byte is shown. Colour: bits 0-3 foreground, 4-6
+// background, bit 7 blink. Mono: a non-black background becomes reverse video,
+// bit 7 still blinks.
+Pen PenFor(std::uint8_t attribute, ColorMode mode);
+
+// Appends the shortest SGR sequence this renderer knows that takes the
+// terminal from `from` (nullopt: unknown) to `to`; nothing when they match.
+void AppendSgr(const std::optional<Pen>& from, const Pen& to, std::string& out);
+
+}  // namespace tg
