@@ -17,7 +17,9 @@ struct EraseCase {
 class EraseMoves : public testing::TestWithParam<EraseCase> {};
 
 // Fills the whole document with 'x' by typing, which leaves the cursor at 1,1.
-void FillDocument(Harness& h) { h.Type(std::string(24 * 80, 'x')); }
+void FillDocument(Harness& h) {
+  h.Type(std::string(24 * 80, 'x'));
+}
 
 TEST_P(EraseMoves, BlankTheCellSteppedOntoOnly) {
   const EraseCase& c = GetParam();

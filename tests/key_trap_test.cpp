@@ -1,7 +1,6 @@
-#include "core/KeyTrap.h"
-
 #include <gtest/gtest.h>
 
+#include "core/KeyTrap.h"
 #include "core/Redraw.h"
 #include "support/Harness.h"
 #include "support/Keys.h"
@@ -79,8 +78,7 @@ TEST(KeyTrap, DisableForgetsAPressAndEnableMakesOneReady) {
 TEST(KeyTrapInEditor, TrappedKeysKeepTheirPlaceAmongTypedKeys) {
   // Typed a, Right, b: the arrow moves between the two letters.
   Harness h;
-  h.Press({keys::Char('a'), keys::Right, keys::Char('b'), keys::Left, keys::Left,
-           keys::Char('c')});
+  h.Press({keys::Char('a'), keys::Right, keys::Char('b'), keys::Left, keys::Left, keys::Char('c')});
   EXPECT_EQ(h.DocRow(1).substr(0, 4), "acb ");
 }
 

@@ -1,7 +1,6 @@
-#include "core/SoftKeyLine.h"
-
 #include <gtest/gtest.h>
 
+#include "core/SoftKeyLine.h"
 #include "support/Harness.h"
 #include "support/Keys.h"
 

@@ -34,17 +34,16 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"NothingWithNoColor", {}, true, DisplayMode::kMono, ""},
         CommandLineCase{"LetterM", {"M"}, false, DisplayMode::kMono, ""},
         CommandLineCase{"LowerCaseM", {"m"}, false, DisplayMode::kMono, ""},
-        CommandLineCase{"LetterCOverridesNoColor", {"c", "pic.scr"}, true, DisplayMode::kColor,
-                        "pic.scr"},
-        CommandLineCase{"FileAloneKeepsItsCase", {"MyPic.scr"}, false, DisplayMode::kColor,
-                        "MyPic.scr"},
-        CommandLineCase{"FileThenMIgnoresM", {"pic.scr", "M"}, false, DisplayMode::kColor,
-                        "pic.scr"},
+        CommandLineCase{
+            "LetterCOverridesNoColor", {"c", "pic.scr"}, true, DisplayMode::kColor, "pic.scr"},
+        CommandLineCase{
+            "FileAloneKeepsItsCase", {"MyPic.scr"}, false, DisplayMode::kColor, "MyPic.scr"},
+        CommandLineCase{
+            "FileThenMIgnoresM", {"pic.scr", "M"}, false, DisplayMode::kColor, "pic.scr"},
         CommandLineCase{"OtherSingleLetterIsNoFile", {"x"}, false, DisplayMode::kColor, ""},
-        CommandLineCase{"FileNameWithBlanks", {"M", "my pic.scr"}, false, DisplayMode::kMono,
-                        "my pic.scr"},
-        CommandLineCase{"EmptyFirstWord", {"", "pic.scr"}, false, DisplayMode::kColor,
-                        "pic.scr"}),
+        CommandLineCase{
+            "FileNameWithBlanks", {"M", "my pic.scr"}, false, DisplayMode::kMono, "my pic.scr"},
+        CommandLineCase{"EmptyFirstWord", {"", "pic.scr"}, false, DisplayMode::kColor, "pic.scr"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Startup, BeginsWithBlankDocumentAndBlockCursorAtTopLeft) {

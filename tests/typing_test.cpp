@@ -79,8 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
                     MoveCase{"LeftFromFirstCellGoesToLast", 1, 1, keys::Left, 24, 80},
                     MoveCase{"RightWrapsToRowBelow", 7, 80, keys::Right, 8, 1},
                     MoveCase{"RightFromLastCellGoesToFirst", 24, 80, keys::Right, 1, 1},
-                    MoveCase{"CtrlArrowMovesLikeArrow", 5, 5,
-                             keys::Extended(115, 75, shift::kCtrl), 5, 4}),
+                    MoveCase{"CtrlArrowMovesLikeArrow", 5, 5, keys::Extended(115, 75, shift::kCtrl),
+                             5, 4}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Typing, EnterNeitherSplitsNorInsertsARow) {

@@ -1,5 +1,3 @@
-#include "screenkit/VideoPrint.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -8,6 +6,7 @@
 #include <fstream>
 
 #include "screenkit/FileExists.h"
+#include "screenkit/VideoPrint.h"
 
 namespace tg {
 namespace {
@@ -53,8 +52,8 @@ TEST(PaintAttr, RecoloursTheRectangleOnly) {
 }
 
 TEST(FileExists, OnlyReadableFilesCount) {
-  const auto dir = std::filesystem::temp_directory_path() /
-                   ("tg_exists_" + std::to_string(::getpid()));
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("tg_exists_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   const auto file = dir / "there.scr";
   std::ofstream(file) << "x";

@@ -11,6 +11,7 @@
 #include "core/CommandLine.h"
 #include "core/Editor.h"
 #include "core/Init.h"
+#include "screenkit/TitlePages.h"
 #include "terminal/TerminalConsole.h"
 
 namespace {
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
                                     : tg::ColorMode::kColor);
     tg::Editor editor(console, request.displayMode);
     editor.commandWords = request.words;
+    tg::ShowTitlePages(editor);
     const int status = tg::RunEditor(editor);
     return status;
   } catch (const std::exception& error) {

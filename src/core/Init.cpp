@@ -5,6 +5,7 @@
 #include "core/MainLoop.h"
 #include "core/MainMode.h"
 #include "core/Redraw.h"
+#include "files/LoadScreen.h"
 
 namespace tg {
 namespace {
@@ -29,6 +30,11 @@ void Init(Editor& ed) {
   ed.boxMark = BoxMark{};
   ed.doc.Clear();
   ClearScreen(ed);
+  if (!ed.commandWords[2].empty()) {
+    const std::string name = ed.commandWords[2];
+    ed.commandWords[2].clear();  // the start-up file is loaded once per run
+    LoadScreen(ed, name);
+  }
   InstallMainMode(ed);
 }
 

@@ -7,7 +7,9 @@ namespace {
 constexpr std::array<std::uint8_t, 15> kFixedScan = {
     0, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68, scan::kUp, scan::kLeft, scan::kRight, scan::kDown};
 
-bool Trapping(KeyTrap::State state) { return state != KeyTrap::State::kOff; }
+bool Trapping(KeyTrap::State state) {
+  return state != KeyTrap::State::kOff;
+}
 
 }  // namespace
 

@@ -3,12 +3,18 @@
 #include <array>
 #include <exception>
 
+#include "core/Centring.h"
 #include "core/CursorKeys.h"
 #include "core/Editor.h"
 #include "core/Keyboard.h"
 #include "core/MainMode.h"
+#include "core/RowEditing.h"
+#include "core/Ruler.h"
 #include "core/TrappedKeys.h"
 #include "core/Typing.h"
+#include "draw/Boxes.h"
+#include "draw/GraphicsMode.h"
+#include "help/HelpScreens.h"
 
 namespace tg {
 namespace {
@@ -18,19 +24,31 @@ namespace {
 // entered from the loop.
 struct LoopKey {
   std::uint8_t code;
-  void (*operation)(Editor&);
+  void (*operation)(Editor&, int);
   bool clearsLeaveMode;
 };
 
-const std::array<LoopKey, 0> kLoopKeys = {};
+const std::array<LoopKey, 8> kLoopKeys = {{
+    {scan::kIns, InsertCharacter, true},
+    {scan::kDel, DeleteCharacter, true},
+    {scan::kHome, MarkSingleCorner, true},
+    {scan::kPgDn, DrawBox, true},
+    {119, MarkDoubleCorner, true},         // Ctrl+Home
+    {46, CentreScreenHorizontally, true},  // Alt+C
+    {47, CentreScreenVertically, true},    // Alt+V
+    {19, ShowRuler, false},                // Alt+R
+}};
+
+constexpr std::uint8_t kAltH = 35;
 
 void ActOnExtendedKey(Editor& ed, std::uint8_t code) {
   for (const LoopKey& key : kLoopKeys) {
     if (key.code != code) continue;
-    key.operation(ed);
+    key.operation(ed, 0);
     if (key.clearsLeaveMode) ed.leaveMode = 0;
     return;
   }
+  if (code == kAltH && ed.editMode == kGraphicsMode) GraphicsHelp(ed);
 }
 
 void ActOnOrdinaryKey(Editor& ed, std::uint8_t ch) {
@@ -49,6 +67,14 @@ void ActOnOrdinaryKey(Editor& ed, std::uint8_t ch) {
       break;
     case '"':  // the double quote is never typed
       ed.currentKey.clear();
+      break;
+    case 27:
+      if (ed.editMode == kGraphicsMode) {
+        ed.currentKey.clear();
+        ToggleEditMode(ed);
+      } else {
+        TypeCharacter(ed);
+      }
       break;
     default:
       TypeCharacter(ed);

@@ -13,6 +13,8 @@ void PutChar(Editor& ed) {
   ed.currentKey.clear();
 }
 
-void ShowCursorCell(Editor& ed) { ed.display.MoveCursor(ed.cursorRow, ed.cursorCol); }
+void ShowCursorCell(Editor& ed) {
+  ed.display.MoveCursor(ed.cursorRow, ed.cursorCol);
+}
 
 }  // namespace tg

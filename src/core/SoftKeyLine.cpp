@@ -7,7 +7,9 @@ namespace {
 
 constexpr int kLabelRow = Display::kRows;
 
-int FieldWidth(int k) { return k == 10 ? 5 : 6; }
+int FieldWidth(int k) {
+  return k == 10 ? 5 : 6;
+}
 
 void PaintKey(Display& display, int& col, int k, const std::string& label) {
   for (char digit : std::to_string(k)) {

@@ -7,7 +7,9 @@
 namespace tg {
 namespace {
 
-bool CanRunTrappedKeys(const Editor& ed) { return ed.answerDepth == 0; }
+bool CanRunTrappedKeys(const Editor& ed) {
+  return ed.answerDepth == 0;
+}
 
 void RunTrappedKey(Editor& ed, int key) {
   const Handler handler = ed.trap.BeginRun(key);

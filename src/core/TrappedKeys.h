@@ -5,8 +5,8 @@ namespace tg {
 struct Editor;
 
 enum class TrapOrder {
-  kAll,                // run every ready key (a mode that reads no keys)
-  kBeforeQueuedKeys,   // only keys pressed before the oldest unread key
+  kAll,               // run every ready key (a mode that reads no keys)
+  kBeforeQueuedKeys,  // only keys pressed before the oldest unread key
 };
 
 // Takes key presses from the console in the order they were made. A press of
@@ -22,6 +22,8 @@ void RecogniseKeys(Editor& ed);
 void HandleTrappedKeys(Editor& ed, TrapOrder order, bool stopOnKey = false);
 
 // A step point between two steps of a running operation.
-inline void StepPoint(Editor& ed) { HandleTrappedKeys(ed, TrapOrder::kBeforeQueuedKeys); }
+inline void StepPoint(Editor& ed) {
+  HandleTrappedKeys(ed, TrapOrder::kBeforeQueuedKeys);
+}
 
 }  // namespace tg

@@ -14,8 +14,7 @@ constexpr std::uint8_t kAlt = 8;
 constexpr std::uint8_t kNumLock = 32;
 constexpr std::uint8_t kCapsLock = 64;
 constexpr std::uint8_t kCursorBlock = 128;
-constexpr std::uint8_t kDefinedBits =
-    kShift | kCtrl | kAlt | kNumLock | kCapsLock | kCursorBlock;
+constexpr std::uint8_t kDefinedBits = kShift | kCtrl | kAlt | kNumLock | kCapsLock | kCursorBlock;
 }  // namespace shift
 
 // One key press as a PC keyboard reports it.

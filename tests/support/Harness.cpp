@@ -90,9 +90,13 @@ void Harness::Press(const Keys& keys) {
   console_.WaitUntilIdle();
 }
 
-void Harness::Type(std::string_view text) { Press(keys::Text(text)); }
+void Harness::Type(std::string_view text) {
+  Press(keys::Text(text));
+}
 
-std::string Harness::ScreenRow(int row) const { return std::string(display().RowText(row)); }
+std::string Harness::ScreenRow(int row) const {
+  return std::string(display().RowText(row));
+}
 
 bool Harness::DisplayMirrorsDocument() const {
   for (int row = 1; row <= Document::kRows; ++row) {

@@ -51,7 +51,9 @@ KeyEvent Char(char ch) {
   return KeyEvent{code, 0, ScanOf(ch), shiftByte};
 }
 
-KeyEvent Code(std::uint8_t code) { return KeyEvent{code, 0, 0, 0}; }
+KeyEvent Code(std::uint8_t code) {
+  return KeyEvent{code, 0, 0, 0};
+}
 
 KeyEvent F(int n, std::uint8_t shiftByte) {
   const auto scanCode = static_cast<std::uint8_t>(58 + n);

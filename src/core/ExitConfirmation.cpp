@@ -1,0 +1,7 @@
+#include "core/ExitConfirmation.h"
+
+namespace tg {
+
+void ConfirmExit(Editor&, int) {}
+
+}  // namespace tg

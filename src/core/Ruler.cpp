@@ -1,0 +1,7 @@
+#include "core/Ruler.h"
+
+namespace tg {
+
+void ShowRuler(Editor&, int) {}
+
+}  // namespace tg

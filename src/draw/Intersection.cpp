@@ -1,0 +1,7 @@
+#include "draw/Intersection.h"
+
+namespace tg {
+
+void IntersectionCommand(Editor&, int) {}
+
+}  // namespace tg

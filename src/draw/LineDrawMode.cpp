@@ -1,0 +1,7 @@
+#include "draw/LineDrawMode.h"
+
+namespace tg {
+
+void LineDrawMode(Editor&, int) {}
+
+}  // namespace tg

@@ -1,0 +1,7 @@
+#include "export/ExportScreen.h"
+
+namespace tg {
+
+void ExportScreen(Editor&, int) {}
+
+}  // namespace tg

@@ -1,0 +1,7 @@
+#include "files/FileMenu.h"
+
+namespace tg {
+
+void FileMenu(Editor&, int) {}
+
+}  // namespace tg

@@ -1,0 +1,7 @@
+#include "screenkit/TitlePages.h"
+
+namespace tg {
+
+void ShowTitlePages(Editor&) {}
+
+}  // namespace tg

@@ -1,0 +1,7 @@
+#include "specialbox/SpecialBoxMenu.h"
+
+namespace tg {
+
+void SpecialBoxMenu(Editor&, int) {}
+
+}  // namespace tg
