@@ -2,6 +2,7 @@
 
 #include "core/CommandLine.h"
 #include "core/Init.h"
+#include "screenkit/TitlePages.h"
 #include "support/Keys.h"
 
 namespace tg::test {
@@ -65,13 +66,15 @@ void ScriptConsole::Finish() {
   changed_.notify_all();
 }
 
-Harness::Harness(std::vector<std::string> args) : editor_(console_, DisplayMode::kColor) {
+Harness::Harness(std::vector<std::string> args, bool titlePages)
+    : editor_(console_, DisplayMode::kColor) {
   std::vector<std::string_view> views(args.begin(), args.end());
   StartupRequest request = ParseCommandLine(views, /*noColor=*/false);
   editor_.displayMode = request.displayMode;
   editor_.commandWords = request.words;
-  thread_ = std::thread([this] {
+  thread_ = std::thread([this, titlePages] {
     try {
+      if (titlePages) ShowTitlePages(editor_);
       exitStatus_ = RunEditor(editor_);
     } catch (const ScriptConsole::Closed&) {
     }

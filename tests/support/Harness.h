@@ -56,7 +56,8 @@ class Harness {
  public:
   using Keys = std::vector<KeyEvent>;
 
-  explicit Harness(std::vector<std::string> args = {});
+  // With `titlePages`, start-up shows the title pages first, as the program does.
+  explicit Harness(std::vector<std::string> args = {}, bool titlePages = false);
   ~Harness();
   Harness(const Harness&) = delete;
   Harness& operator=(const Harness&) = delete;
