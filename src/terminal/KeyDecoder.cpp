@@ -1,0 +1,235 @@
+#include "terminal/KeyDecoder.h"
+
+#include <optional>
+
+#include "terminal/ControlSequence.h"
+#include "terminal/Cp437.h"
+#include "terminal/PcKeys.h"
+#include "terminal/SequenceKeys.h"
+
+namespace tg {
+namespace {
+
+constexpr std::uint8_t kEsc = 0x1B;
+constexpr std::uint8_t kBel = 0x07;
+
+void Emit(std::vector<KeyEvent>& out, std::optional<KeyEvent> key) {
+  if (key) out.push_back(*key);
+}
+
+// Bytes that can never be part of a CSI or SS3 sequence: controls, DEL and
+// anything outside ASCII. Such a byte cuts the sequence short and then counts
+// as itself.
+bool BreaksSequence(std::uint8_t byte) {
+  return byte < 0x20 || byte >= 0x7F;
+}
+
+}  // namespace
+
+void KeyDecoder::Feed(std::string_view bytes, std::vector<KeyEvent>& out) {
+  for (const char c : bytes) Step(static_cast<std::uint8_t>(c), out);
+}
+
+void KeyDecoder::Flush(std::vector<KeyEvent>& out) {
+  const auto alt_key_of_introducer = [&] {
+    Emit(out, pckeys::TypeAscii(static_cast<std::uint8_t>(introducer_), shift::kAlt));
+  };
+  switch (state_) {
+    case State::kEscape:
+      Emit(out, pckeys::TypeAscii(kEsc, 0));
+      break;
+    case State::kEscapeEscape:
+      Emit(out, pckeys::TypeAscii(kEsc, shift::kAlt));
+      break;
+    case State::kSequence:
+      if (body_.empty() && !alt_) alt_key_of_introducer();
+      break;
+    case State::kString:
+      if (string_empty_) alt_key_of_introducer();
+      break;
+    default:
+      break;  // the rest of a sequence or character is not coming: swallowed
+  }
+  state_ = State::kGround;
+}
+
+void KeyDecoder::Step(std::uint8_t byte, std::vector<KeyEvent>& out) {
+  switch (state_) {
+    case State::kGround:
+      Ground(byte, out);
+      return;
+    case State::kEscape:
+      Escape(byte, out);
+      return;
+    case State::kEscapeEscape:
+      EscapeEscape(byte, out);
+      return;
+    case State::kSequence:
+      Sequence(byte, out);
+      return;
+    case State::kLinuxConsole:
+      state_ = State::kGround;
+      if (BreaksSequence(byte)) {
+        Ground(byte, out);
+      } else {
+        Emit(out, KeyForLinuxConsole(static_cast<char>(byte), alt_ ? shift::kAlt : 0));
+      }
+      return;
+    case State::kMouse:
+      // The report's bytes are raw values; only an ESC tells the report was cut short.
+      if (byte == kEsc) {
+        state_ = State::kEscape;
+      } else if (--remaining_ == 0) {
+        state_ = State::kGround;
+      }
+      return;
+    case State::kString:
+      if (byte == kBel) {
+        state_ = State::kGround;
+      } else if (byte == kEsc) {
+        state_ = State::kStringEscape;
+      } else {
+        string_empty_ = false;
+      }
+      return;
+    case State::kStringEscape:
+      // ESC \ ends the string; ESC anything else ends it too and starts anew.
+      state_ = State::kGround;
+      if (byte != '\\') Escape(byte, out);
+      return;
+    case State::kUtf8:
+      Utf8(byte, out);
+      return;
+  }
+}
+
+void KeyDecoder::Ground(std::uint8_t byte, std::vector<KeyEvent>& out) {
+  if (byte == kEsc) {
+    state_ = State::kEscape;
+  } else if (byte < 0x80) {
+    Emit(out, pckeys::TypeAscii(byte, 0));
+  } else {
+    StartUtf8(byte);
+  }
+}
+
+void KeyDecoder::Escape(std::uint8_t byte, std::vector<KeyEvent>& out) {
+  switch (byte) {
+    case kEsc:
+      state_ = State::kEscapeEscape;
+      return;
+    case '[':
+    case 'O':
+      StartSequence(static_cast<char>(byte), false);
+      return;
+    case ']':
+    case 'P':
+    case '_':
+      StartString(static_cast<char>(byte));
+      return;
+    default:
+      break;
+  }
+  state_ = State::kGround;
+  if (byte < 0x80) {
+    Emit(out, pckeys::TypeAscii(byte, shift::kAlt));
+  } else {
+    StartUtf8(byte);  // Alt + a character: the character alone
+  }
+}
+
+void KeyDecoder::EscapeEscape(std::uint8_t byte, std::vector<KeyEvent>& out) {
+  if (byte == '[' || byte == 'O') {
+    StartSequence(static_cast<char>(byte), true);
+    return;
+  }
+  Emit(out, pckeys::TypeAscii(kEsc, shift::kAlt));
+  state_ = State::kGround;
+  Ground(byte, out);
+}
+
+void KeyDecoder::StartSequence(char introducer, bool alt) {
+  state_ = State::kSequence;
+  introducer_ = introducer;
+  alt_ = alt;
+  body_.clear();
+  overlong_ = false;
+}
+
+void KeyDecoder::StartString(char introducer) {
+  state_ = State::kString;
+  introducer_ = introducer;
+  string_empty_ = true;
+}
+
+void KeyDecoder::Sequence(std::uint8_t byte, std::vector<KeyEvent>& out) {
+  if (BreaksSequence(byte)) {
+    state_ = State::kGround;
+    Ground(byte, out);
+    return;
+  }
+  const char c = static_cast<char>(byte);
+  if (!EndsSequence(body_, c)) {
+    if (body_.size() < kMaxSequence) {
+      body_.push_back(c);
+    } else {
+      overlong_ = true;
+    }
+    return;
+  }
+  state_ = State::kGround;
+  if (!overlong_) FinishSequence(c, out);
+}
+
+void KeyDecoder::FinishSequence(char final, std::vector<KeyEvent>& out) {
+  if (introducer_ == '[' && body_.empty()) {
+    if (final == 'M') {  // a mouse report: three raw bytes follow
+      state_ = State::kMouse;
+      remaining_ = 3;
+      return;
+    }
+    if (final == '[') {
+      state_ = State::kLinuxConsole;
+      return;
+    }
+  }
+  if (auto seq = ParseControlSequence(introducer_, body_, final)) {
+    Emit(out, KeyForSequence(*seq, alt_ ? shift::kAlt : 0));
+  }
+}
+
+void KeyDecoder::StartUtf8(std::uint8_t lead) {
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    remaining_ = 1;
+    codepoint_ = lead & 0x1F;
+    min_codepoint_ = 0x80;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    remaining_ = 2;
+    codepoint_ = lead & 0x0F;
+    min_codepoint_ = 0x800;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    remaining_ = 3;
+    codepoint_ = lead & 0x07;
+    min_codepoint_ = 0x10000;
+  } else {
+    state_ = State::kGround;  // a stray continuation byte or one that never leads: dropped
+    return;
+  }
+  state_ = State::kUtf8;
+}
+
+void KeyDecoder::Utf8(std::uint8_t byte, std::vector<KeyEvent>& out) {
+  if ((byte & 0xC0) != 0x80) {  // the character is broken off: dropped
+    state_ = State::kGround;
+    Ground(byte, out);
+    return;
+  }
+  codepoint_ = (codepoint_ << 6) | (byte & 0x3F);
+  if (--remaining_ > 0) return;
+  state_ = State::kGround;
+  const bool surrogate = codepoint_ >= 0xD800 && codepoint_ <= 0xDFFF;
+  if (codepoint_ < min_codepoint_ || codepoint_ > 0x10FFFF || surrogate) return;
+  if (auto code = cp437::FromUnicode(codepoint_)) out.push_back(KeyEvent{*code, 0, 0, 0});
+}
+
+}  // namespace tg

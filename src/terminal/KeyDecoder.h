@@ -1,0 +1,75 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "screenkit/KeyEvent.h"
+
+namespace tg {
+
+// Turns the bytes a terminal sends for the keyboard into PC key presses.
+//
+// A byte-level state machine: plain bytes are typed keys, UTF-8 characters
+// their code page 437 codes, ESC + key is Alt+key, and CSI/SS3 sequences are
+// parsed and looked up (see SequenceKeys.h). Reports, paste markers, OSC, DCS
+// and APC strings and broken sequences are swallowed, never typed as text.
+// The result does not depend on how the input is split into Feed calls.
+class KeyDecoder {
+ public:
+  // How long a lone ESC waits for a following byte before it counts as the Esc key.
+  static constexpr std::chrono::milliseconds kEscTimeout{50};
+
+  // Feeds raw bytes; every complete key press is appended to `out`.
+  void Feed(std::string_view bytes, std::vector<KeyEvent>& out);
+
+  // True while bytes wait for more input (a lone ESC, an unfinished sequence or UTF-8 character).
+  bool pending() const { return state_ != State::kGround; }
+
+  // Called when nothing has followed for kEscTimeout: a lone ESC becomes the Esc key, ESC ESC
+  // becomes Alt+Esc, an unfinished escape sequence or UTF-8 character is swallowed whole (never
+  // emitted as text). ESC [, ESC O, ESC ], ESC P and ESC _ with nothing after them are the Alt
+  // keys they look like (Alt+[, Alt+Shift+O, ...).
+  void Flush(std::vector<KeyEvent>& out);
+
+ private:
+  enum class State {
+    kGround,
+    kEscape,        // ESC
+    kEscapeEscape,  // ESC ESC: Alt+Esc, or Alt with a sequence to come
+    kSequence,      // ESC [ or ESC O and the bytes after it
+    kLinuxConsole,  // ESC [ [, the Linux console's F1..F5 prefix
+    kMouse,         // the three bytes of a mouse report after ESC [ M
+    kString,        // an OSC, DCS or APC string, up to BEL or ST
+    kStringEscape,  // ESC inside such a string: ST if '\' follows
+    kUtf8,          // the continuation bytes of a UTF-8 character
+  };
+
+  // Sequences longer than this are swallowed up to their final byte.
+  static constexpr std::size_t kMaxSequence = 64;
+
+  void Step(std::uint8_t byte, std::vector<KeyEvent>& out);
+  void Ground(std::uint8_t byte, std::vector<KeyEvent>& out);
+  void Escape(std::uint8_t byte, std::vector<KeyEvent>& out);
+  void EscapeEscape(std::uint8_t byte, std::vector<KeyEvent>& out);
+  void Sequence(std::uint8_t byte, std::vector<KeyEvent>& out);
+  void FinishSequence(char final, std::vector<KeyEvent>& out);
+  void Utf8(std::uint8_t byte, std::vector<KeyEvent>& out);
+  void StartSequence(char introducer, bool alt);
+  void StartString(char introducer);
+  void StartUtf8(std::uint8_t lead);
+
+  State state_ = State::kGround;
+  char introducer_ = 0;    // of the sequence or string under way
+  bool alt_ = false;       // an extra ESC came before the sequence
+  std::string body_;       // bytes of the sequence between introducer and final byte
+  bool overlong_ = false;  // the sequence outgrew kMaxSequence
+  bool string_empty_ = true;
+  int remaining_ = 0;  // bytes still to come of a mouse report or UTF-8 character
+  char32_t codepoint_ = 0;
+  char32_t min_codepoint_ = 0;  // the least code point needing this many bytes
+};
+
+}  // namespace tg
