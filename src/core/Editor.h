@@ -10,6 +10,7 @@
 #include "core/SoftKeyLine.h"
 #include "draw/BoxMark.h"
 #include "draw/CharSets.h"
+#include "draw/LineDrawState.h"
 #include "screenkit/Console.h"
 #include "specialbox/SpecialBox.h"
 
@@ -67,6 +68,7 @@ struct Editor {
   BoxMark boxMark;
   SpecialBox specialBox;
   std::string fileName;
+  LineDrawState lineDraw;
 };
 
 }  // namespace tg

@@ -95,7 +95,12 @@ void ActOnKey(Editor& ed) {
 }  // namespace
 
 void MainLoopPass(Editor& ed) {
-  HandleTrappedKeys(ed, TrapOrder::kBeforeQueuedKeys, /*stopOnKey=*/true);
+  // Trapped keys first, each with LeaveMode cleared, so that a mode entered by
+  // one never sees the end of the mode before it; a key a handler leaves in
+  // CurrentKey is typed before anything else happens.
+  do {
+    ed.leaveMode = 0;
+  } while (ed.currentKey.empty() && RunNextTrappedKey(ed, TrapOrder::kBeforeQueuedKeys));
   if (ed.currentKey.empty()) {
     if (const auto key = ReadKeyNoWait(ed)) ed.currentKey = KeyString(*key);
   }

@@ -19,8 +19,9 @@ void RunTrappedKey(Editor& ed, int key) {
 
 }  // namespace
 
-void RecogniseKeys(Editor& ed) {
-  while (!(CanRunTrappedKeys(ed) && ed.trap.AnyReady())) {
+void RecogniseKeys(Editor& ed, bool pastUnreadKeys) {
+  while (!(CanRunTrappedKeys(ed) && ed.trap.AnyReady()) &&
+         (pastUnreadKeys || ed.keyboard.empty())) {
     const auto press = ed.console.PollKey();
     if (!press) return;
     const std::uint64_t seq = ed.nextKeySeq++;
@@ -32,18 +33,21 @@ void RecogniseKeys(Editor& ed) {
   }
 }
 
-void HandleTrappedKeys(Editor& ed, TrapOrder order, bool stopOnKey) {
-  for (;;) {
-    RecogniseKeys(ed);
-    if (!CanRunTrappedKeys(ed)) return;
-    std::uint64_t before = UINT64_MAX;
-    if (order == TrapOrder::kBeforeQueuedKeys && !ed.keyboard.empty()) {
-      before = ed.keyboard.front().seq;
-    }
-    const int key = ed.trap.NextReady(before);
-    if (key == 0) return;
-    RunTrappedKey(ed, key);
-    if (stopOnKey && !ed.currentKey.empty()) return;
+bool RunNextTrappedKey(Editor& ed, TrapOrder order) {
+  RecogniseKeys(ed, order == TrapOrder::kAll);
+  if (!CanRunTrappedKeys(ed)) return false;
+  std::uint64_t before = UINT64_MAX;
+  if (order == TrapOrder::kBeforeQueuedKeys && !ed.keyboard.empty()) {
+    before = ed.keyboard.front().seq;
+  }
+  const int key = ed.trap.NextReady(before);
+  if (key == 0) return false;
+  RunTrappedKey(ed, key);
+  return true;
+}
+
+void HandleTrappedKeys(Editor& ed, TrapOrder order) {
+  while (RunNextTrappedKey(ed, order)) {
   }
 }
 

@@ -12,14 +12,20 @@ enum class TrapOrder {
 // Takes key presses from the console in the order they were made. A press of
 // a trapped key is remembered for its handler; any other press goes to the
 // keyboard queue. Taking stops at a trapped press that can run now, so that
-// its handler runs before any later press is looked at, as if the user had
-// waited for it.
-void RecogniseKeys(Editor& ed);
+// its handler runs before any later press is looked at, and (unless
+// `pastUnreadKeys`) at a press that waits unread, so that a key is trapped
+// or not by the key table in force once the keys before it have been acted
+// on, as if the user had waited for each. Only a waiting loop that reads no
+// keys looks past unread ones.
+void RecogniseKeys(Editor& ed, bool pastUnreadKeys = false);
+
+// Runs the handler of the next ready trapped key, if there is one that may
+// run now; returns whether one ran.
+bool RunNextTrappedKey(Editor& ed, TrapOrder order);
 
 // Runs the handlers of ready trapped keys, one at a time, nested in whatever
-// is running. Nothing runs while an answer is being typed. With `stopOnKey`,
-// stops as soon as a handler has left a character in CurrentKey.
-void HandleTrappedKeys(Editor& ed, TrapOrder order, bool stopOnKey = false);
+// is running. Nothing runs while an answer is being typed.
+void HandleTrappedKeys(Editor& ed, TrapOrder order);
 
 // A step point between two steps of a running operation.
 inline void StepPoint(Editor& ed) {

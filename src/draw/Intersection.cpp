@@ -1,7 +1,46 @@
 #include "draw/Intersection.h"
 
-namespace tg {
+#include <array>
 
-void IntersectionCommand(Editor&, int) {}
+#include "core/Editor.h"
+#include "core/Keyboard.h"
+#include "core/PutChar.h"
+
+namespace tg {
+namespace {
+
+// The side of a frame a junction sits on, as the keys lie on the keyboard
+// (w above, a left, s right, z below; x crosses): lower case single lines,
+// upper case double.
+struct Junction {
+  char key;
+  std::uint8_t code;
+};
+constexpr std::array<Junction, 10> kJunctions = {{
+    {'w', 194},
+    {'W', 203},  // on a top side: branch down
+    {'a', 195},
+    {'A', 204},  // on a left side: branch right
+    {'s', 180},
+    {'S', 185},  // on a right side: branch left
+    {'z', 193},
+    {'Z', 202},  // on a bottom side: branch up
+    {'x', 197},
+    {'X', 206},  // four-way crossing
+}};
+
+}  // namespace
+
+void IntersectionCommand(Editor& ed, int) {
+  const KeyEvent key = WaitForKey(ed);  // trapped keys pressed meanwhile still run
+  if (key.extended()) return;
+  for (const Junction& junction : kJunctions) {
+    if (static_cast<std::uint8_t>(junction.key) != key.ch) continue;
+    ed.currentKey = std::string(1, static_cast<char>(junction.code));
+    PutChar(ed);
+    ShowCursorCell(ed);
+    return;
+  }
+}
 
 }  // namespace tg

@@ -1,7 +1,152 @@
 #include "draw/LineDrawMode.h"
 
-namespace tg {
+#include <array>
+#include <string>
 
-void LineDrawMode(Editor&, int) {}
+#include "core/CursorKeys.h"
+#include "core/CursorSteps.h"
+#include "core/Editor.h"
+#include "core/Keyboard.h"
+#include "core/PutChar.h"
+#include "core/Redraw.h"
+#include "core/RowEditing.h"
+#include "core/Ruler.h"
+#include "core/TrappedKeys.h"
+#include "draw/Boxes.h"
+#include "draw/Intersection.h"
+#include "help/HelpScreens.h"
+
+namespace tg {
+namespace {
+
+// The line pieces, by the two sides of the cell the path joins.
+enum Piece { kH, kV, kUL, kUR, kLL, kLR };
+
+// clang-format off
+constexpr std::array<std::array<std::uint8_t, 6>, 2> kPieces = {{
+    //  H    V   UL   UR   LL   LR
+    {{196, 179, 218, 191, 192, 217}},  // single lines
+    {{205, 186, 201, 187, 200, 188}},  // double lines
+}};
+
+// The piece for the cell under the cursor, by the direction the path entered
+// it (rows: none, up, left, right, down) and the direction it leaves (columns:
+// up, left, right, down).
+constexpr std::array<std::array<Piece, 4>, 5> kPieceFor = {{
+    //   up   left  right  down
+    {{  kV,  kH,   kH,    kV  }},  // none
+    {{  kV,  kUR,  kUL,   kV  }},  // up
+    {{  kLL, kH,   kH,    kUL }},  // left
+    {{  kLR, kH,   kH,    kUR }},  // right
+    {{  kV,  kLR,  kLL,   kV  }},  // down
+}};
+// clang-format on
+
+void (*const kSteps[])(Editor&) = {nullptr, StepUp, StepLeft, StepRight, StepDown};
+void (*const kMoves[])(Editor&, int) = {nullptr, MoveUp, MoveLeft, MoveRight, MoveDown};
+
+void DrawingMove(Editor& ed, Direction d) {
+  LineDrawState& pen = ed.lineDraw;
+  const Piece piece = kPieceFor[static_cast<int>(pen.lastDirection)][static_cast<int>(d) - 1];
+  ed.currentKey = std::string(1, static_cast<char>(kPieces[pen.doubleLines][piece]));
+  PutChar(ed);
+  pen.lastDirection = d;
+  kSteps[static_cast<int>(d)](ed);
+  ShowCursorCell(ed);
+}
+
+// An arrow key: draws while the pen is down, only moves while it is up.
+void ArrowKey(Editor& ed, int direction) {
+  const auto d = static_cast<Direction>(direction);
+  if (ed.lineDraw.penDown) {
+    DrawingMove(ed, d);
+  } else {
+    kMoves[direction](ed, 0);
+  }
+}
+
+void ToggleStyle(Editor& ed, int) {
+  ed.lineDraw.doubleLines = !ed.lineDraw.doubleLines;
+  ed.labels.SetLabel(ed.display, 2, ed.lineDraw.doubleLines ? "Sngl" : "Dbl");
+}
+
+void TogglePen(Editor& ed, int) {
+  ed.lineDraw.penDown = !ed.lineDraw.penDown;
+  ed.labels.SetLabel(ed.display, 3, ed.lineDraw.penDown ? "P-Up" : "P-Dn");
+  ed.lineDraw.lastDirection = Direction::kNone;
+}
+
+void RedrawKey(Editor& ed, int) {
+  Redraw(ed);
+}
+
+void LeaveLineDraw(Editor& ed, int) {
+  Redraw(ed);
+  ed.restoreMain = 1;
+  ed.leaveMode = 1;
+}
+
+struct DrawKey {
+  int key;
+  std::uint8_t shiftByte;  // keys 15 to 25 only
+  std::uint8_t scanCode;
+  Handler handler;
+};
+
+const std::array<DrawKey, 21> kDrawKeys = {{
+    {1, 0, 0, {LineDrawHelp}},
+    {2, 0, 0, {ToggleStyle}},
+    {3, 0, 0, {TogglePen}},
+    {4, 0, 0, {RedrawKey}},
+    {5, 0, 0, {IntersectionCommand}},
+    {10, 0, 0, {LeaveLineDraw}},
+    {11, 0, 0, {ArrowKey, static_cast<int>(Direction::kUp)}},
+    {12, 0, 0, {ArrowKey, static_cast<int>(Direction::kLeft)}},
+    {13, 0, 0, {ArrowKey, static_cast<int>(Direction::kRight)}},
+    {14, 0, 0, {ArrowKey, static_cast<int>(Direction::kDown)}},
+    {15, 0, 82, {InsertCharacter}},    // Ins
+    {16, 0, 83, {DeleteCharacter}},    // Del
+    {17, 0, 71, {MarkSingleCorner}},   // Home
+    {18, 0, 81, {DrawBox}},            // PgDn
+    {19, 4, 71, {MarkDoubleCorner}},   // Ctrl+Home
+    {20, 8, 71, {MarkSpecialCorner}},  // Alt+Home
+    {21, 4, 17, {EraseUp}},            // Ctrl+W
+    {22, 4, 44, {EraseDown}},          // Ctrl+Z
+    {23, 4, 30, {EraseLeft}},          // Ctrl+A
+    {24, 4, 31, {EraseRight}},         // Ctrl+S
+    {25, 8, 19, {ShowRuler}},          // Alt+R
+}};
+
+void BindDrawKeys(Editor& ed) {
+  for (const DrawKey& k : kDrawKeys) ed.trap.Bind(k.key, k.handler);
+}
+
+void InstallLineDraw(Editor& ed) {
+  ed.lineDraw = LineDrawState{};
+  ed.labels.Hide(ed.display);
+  ed.labels.ClearLabels(ed.display);
+  const std::array<std::pair<int, const char*>, 6> labels = {
+      {{1, "Help"}, {2, "Dbl"}, {3, "P-Dn"}, {4, "Redraw"}, {5, "Xing"}, {10, "Main"}}};
+  for (const auto& [k, text] : labels) ed.labels.SetLabel(ed.display, k, text);
+  for (int key = 1; key <= 22; ++key) ed.trap.Disable(key);
+  for (const DrawKey& k : kDrawKeys) {
+    if (k.key >= KeyTrap::kFirstDefined) ed.trap.Define(k.key, k.shiftByte, k.scanCode);
+  }
+  for (const DrawKey& k : kDrawKeys) ed.trap.Enable(k.key);
+  BindDrawKeys(ed);
+  ed.labels.Show(ed.display);
+}
+
+}  // namespace
+
+void LineDrawMode(Editor& ed, int) {
+  InstallLineDraw(ed);
+  for (;;) {
+    BindDrawKeys(ed);
+    HandleTrappedKeys(ed, TrapOrder::kBeforeQueuedKeys);
+    if (ed.leaveMode == 1) return;
+    if (!ReadKeyNoWait(ed)) IdleUntilInput(ed);  // typed keys are read and thrown away
+  }
+}
 
 }  // namespace tg

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include "support/Harness.h"
+#include "support/Keys.h"
+#include "support/Moves.h"
+
+namespace tg::test {
+namespace {
+
+unsigned At(const Harness& h, int row, int col) {
+  return static_cast<unsigned char>(h.DocRow(row)[col - 1]);
+}
+
+const std::string kTextLabels =
+    "1Help   2File   3AltBox 4Prog   5Xing   6Draw   7Redraw 8GRPH   9Init   10Exit  ";
+
+TEST(LineDraw, LabelsShowWhatTheTogglesWillDo) {
+  Harness h;
+  h.Press({keys::F(6)});
+  EXPECT_EQ(h.ScreenRow(25),
+            "1Help   2Dbl    3P-Dn   4Redraw 5Xing   6       7       8       9       10Main  ");
+  h.Press({keys::F(2), keys::F(3)});
+  EXPECT_EQ(h.ScreenRow(25).substr(8, 16), "2Sngl   3P-Up   ");
+  h.Press({keys::F(10)});
+  EXPECT_EQ(h.ScreenRow(25), kTextLabels);
+}
+
+TEST(LineDraw, WorkedPathWithCornersAndWraps) {
+  Harness h;
+  MoveTo(h, 5, 10);
+  h.Press({keys::F(6), keys::F(3), keys::Right, keys::Right, keys::Right});
+  EXPECT_EQ(h.DocRow(5).substr(9, 4), "\xc4\xc4\xc4 ");
+  EXPECT_EQ(h.Cursor(), std::make_pair(5, 13));
+  h.Press({keys::Down});
+  EXPECT_EQ(At(h, 5, 13), 191u);
+  EXPECT_EQ(h.Cursor(), std::make_pair(6, 13));
+  h.Press({keys::Left});
+  EXPECT_EQ(At(h, 6, 13), 217u);
+  EXPECT_EQ(h.Cursor(), std::make_pair(6, 12));
+  EXPECT_TRUE(h.DisplayMirrorsDocument());
+}
+
+struct PathCase {
+  const char* name;
+  int row, col;
+  std::vector<KeyEvent> keys;  // after F6 and the pen put down
+  std::vector<std::tuple<int, int, unsigned>> cells;
+  int endRow, endCol;
+};
+
+class Paths : public testing::TestWithParam<PathCase> {};
+
+TEST_P(Paths, DrawTheRightPieces) {
+  const PathCase& c = GetParam();
+  Harness h;
+  MoveTo(h, c.row, c.col);
+  h.Press({keys::F(6), keys::F(3)});
+  h.Press(c.keys);
+  for (const auto& [row, col, code] : c.cells) {
+    EXPECT_EQ(At(h, row, col), code) << "at " << row << "," << col;
+  }
+  EXPECT_EQ(h.Cursor(), std::make_pair(c.endRow, c.endCol));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LineDraw, Paths,
+    testing::Values(
+        PathCase{
+            "ReversalIsStraight", 5, 5, {keys::Down, keys::Up}, {{5, 5, 179}, {6, 5, 179}}, 5, 5},
+        PathCase{"PenToggleForgetsDirection",
+                 5,
+                 5,
+                 {keys::Right, keys::F(3), keys::F(3), keys::Down},
+                 {{5, 5, 196}, {5, 6, 179}},
+                 6,
+                 6},
+        PathCase{"StyleChangeMidPath",
+                 5,
+                 5,
+                 {keys::Right, keys::F(2), keys::Down, keys::Down},
+                 {{5, 5, 196}, {5, 6, 187}, {6, 6, 186}},
+                 7,
+                 6},
+        PathCase{"RightWrapsToNextRow",
+                 5,
+                 79,
+                 {keys::Right, keys::Right, keys::Right},
+                 {{5, 79, 196}, {5, 80, 196}, {6, 1, 196}},
+                 6,
+                 2},
+        PathCase{"UpWrapsToBottom", 1, 3, {keys::Up, keys::Up}, {{1, 3, 179}, {24, 3, 179}}, 23, 3},
+        PathCase{
+            "EveryTurn",
+            10,
+            10,
+            {keys::Up, keys::Left, keys::Down, keys::Right, keys::Up, keys::Right, keys::Down,
+             keys::Left},
+            {{9, 9, 218}, {10, 9, 192}, {10, 10, 217}, {9, 10, 218}, {9, 11, 191}, {10, 11, 217}},
+            10,
+            10},
+        PathCase{"JunctionOverwrittenWhenLeft",
+                 4,
+                 4,
+                 {keys::Right, keys::F(5), keys::Char('x'), keys::Right},
+                 {{4, 4, 196}, {4, 5, 196}},
+                 4,
+                 6}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LineDraw, TypedKeysAreThrownAwayAndUnusedKeysDoNothing) {
+  Harness h;
+  MoveTo(h, 3, 3);
+  h.Press({keys::F(6)});
+  h.Type("abc123\r\t\b");
+  h.Press({keys::F(6), keys::F(7), keys::F(8), keys::F(9), keys::Alt('c'), keys::Alt('v'),
+           keys::Ctrl('c'), keys::AltIns, keys::AltDel, keys::Esc});
+  for (int row = 1; row <= 24; ++row) EXPECT_EQ(h.DocRow(row), std::string(80, ' '));
+  EXPECT_EQ(h.Cursor(), std::make_pair(3, 3));
+  h.Press({keys::F(10)});
+  h.Type("k");
+  EXPECT_EQ(h.DocRow(3)[2], 'k') << "only keys typed after leaving reach the document";
+}
+
+TEST(LineDraw, EditingCommandsWorkInTheMode) {
+  Harness h;
+  MoveTo(h, 2, 2);
+  h.Press({keys::F(6), keys::F(2), keys::Home});
+  MoveTo(h, 4, 5);
+  h.Press({keys::PgDn});
+  EXPECT_EQ(At(h, 2, 2), 218u) << "boxes keep their own characters";
+  h.Press({keys::F(3), keys::Right});
+  EXPECT_EQ(At(h, 4, 5), 205u) << "the box left line-draw's double style alone";
+  h.Press({keys::Ctrl('a')});
+  EXPECT_EQ(At(h, 4, 5), 32u);
+  h.Press({keys::Alt('r')});
+  EXPECT_EQ(h.ScreenRow(4), h.editor().ruler);
+  h.Press({keys::F(10)});
+  EXPECT_TRUE(h.DisplayMirrorsDocument()) << "leaving redraws";
+}
+
+}  // namespace
+}  // namespace tg::test
