@@ -1,0 +1,153 @@
+// What the terminal costs: bytes sent for the common frames, decoding speed,
+// and the time from start to the first complete frame.
+//
+// Byte counts are reported as counters ("bytes"), so runs can be compared
+// across commits with --benchmark_format=json.
+
+#include <benchmark/benchmark.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "core/Editor.h"
+#include "core/Init.h"
+#include "terminal/KeyDecoder.h"
+#include "terminal/Renderer.h"
+
+namespace tg {
+namespace {
+
+// Feeds scripted keys to the editor and stops it once they are used up.
+class ScriptedConsole : public Console {
+ public:
+  struct OutOfKeys {};
+
+  Display& display() override { return display_; }
+  std::optional<KeyEvent> PollKey() override {
+    if (keys_.empty()) return std::nullopt;
+    KeyEvent key = keys_.front();
+    keys_.pop_front();
+    return key;
+  }
+  void WaitForKey() override { throw OutOfKeys{}; }
+  void Present() override {}
+  Clock::time_point Now() override { return Clock::now(); }
+  void SleepFor(Clock::duration) override {}
+
+  std::deque<KeyEvent> keys_;
+
+ private:
+  Display display_;
+};
+
+// Runs the editor from start-up until it has used up `keys`.
+void RunWith(Editor& editor, ScriptedConsole& console, std::vector<KeyEvent> keys) {
+  console.keys_.assign(keys.begin(), keys.end());
+  try {
+    RunEditor(editor);
+  } catch (const ScriptedConsole::OutOfKeys&) {
+  }
+}
+
+// Bytes of the frame that follows `keys`, typed on an editor that has already
+// shown its first frame.
+void FrameBytes(benchmark::State& state, std::vector<KeyEvent> keys) {
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    ScriptedConsole console;
+    Editor editor(console, DisplayMode::kColor);
+    Renderer renderer(ColorMode::kColor);
+    RunWith(editor, console, {});
+    renderer.Render(console.display());
+    // Starting again from Init leaves the same screen, so the next frame
+    // holds only what the keys changed.
+    RunWith(editor, console, keys);
+    const std::string frame = renderer.Render(console.display());
+    bytes = frame.size();
+    benchmark::DoNotOptimize(frame);
+  }
+  state.counters["bytes"] = static_cast<double>(bytes);
+}
+
+void BM_TypedCharacterBytes(benchmark::State& state) {
+  FrameBytes(state, {KeyEvent{'a', 0, 30, 0}});
+}
+BENCHMARK(BM_TypedCharacterBytes);
+
+void BM_CursorMoveBytes(benchmark::State& state) {
+  FrameBytes(state, {KeyEvent{0, 80, 80, 0}});  // Down
+}
+BENCHMARK(BM_CursorMoveBytes);
+
+void BM_FullRedrawBytes(benchmark::State& state) {
+  Display display;
+  for (int row = 1; row <= Display::kTextRows; ++row) {
+    for (int col = 1; col <= Display::kCols; ++col) {
+      display.at(row, col).ch = static_cast<std::uint8_t>(176 + (row + col) % 48);
+    }
+  }
+  Renderer renderer(ColorMode::kColor);
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    renderer.Invalidate();
+    const std::string frame = renderer.Render(display);
+    bytes = frame.size();
+    benchmark::DoNotOptimize(frame);
+  }
+  state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_FullRedrawBytes);
+
+// A megabyte of mixed input: letters, UTF-8 glyphs, arrows with and without
+// modifiers, function keys, kitty and rxvt forms.
+std::string MixedInput() {
+  const std::vector<std::string> pieces = {"hello",
+                                           "\xc3\xa9",
+                                           "\xe2\x96\x91",
+                                           "\x1b[A",
+                                           "\x1b[1;5H",
+                                           "\x1bOP",
+                                           "\x1b[15~",
+                                           "\x1b[99;5u",
+                                           "\x1b[7^",
+                                           "\x1b"
+                                           "c",
+                                           "\r",
+                                           "\x7f"};
+  std::string input;
+  for (std::size_t i = 0; input.size() < (1u << 20); ++i) input += pieces[i % pieces.size()];
+  return input;
+}
+
+void BM_DecodeMegabyte(benchmark::State& state) {
+  const std::string input = MixedInput();
+  std::vector<KeyEvent> events;
+  for (auto _ : state) {
+    KeyDecoder decoder;
+    events.clear();
+    decoder.Feed(input, events);
+    benchmark::DoNotOptimize(events.data());
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * input.size()));
+  state.counters["keys"] = static_cast<double>(events.size());
+}
+BENCHMARK(BM_DecodeMegabyte);
+
+void BM_StartToFirstFrame(benchmark::State& state) {
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    ScriptedConsole console;
+    Editor editor(console, DisplayMode::kColor);
+    Renderer renderer(ColorMode::kColor);
+    RunWith(editor, console, {});
+    const std::string frame = renderer.Render(console.display());
+    bytes = frame.size();
+    benchmark::DoNotOptimize(frame);
+  }
+  state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_StartToFirstFrame);
+
+}  // namespace
+}  // namespace tg
