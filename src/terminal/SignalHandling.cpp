@@ -1,0 +1,147 @@
+#include "terminal/SignalHandling.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+
+#include "terminal/TerminalSession.h"
+
+namespace tg {
+namespace {
+
+constexpr std::array kEndingSignals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+constexpr std::array kFaultSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+constexpr std::array kNotedSignals = {SIGTSTP, SIGCONT, SIGWINCH};
+constexpr std::size_t kCaughtCount =
+    kEndingSignals.size() + kFaultSignals.size() + kNotedSignals.size();
+
+// Handlers reach these, so they live outside any object.
+std::atomic<bool> g_resized{false};
+std::atomic<bool> g_resumed{false};
+int g_wakeRead = -1;
+int g_wakeWrite = -1;
+std::array<struct sigaction, kCaughtCount> g_previous{};
+
+void Wake() {
+  const char byte = 0;
+  // A full pipe is already readable: nothing is lost.
+  [[maybe_unused]] const ssize_t n = write(g_wakeWrite, &byte, 1);
+}
+
+// While one handler runs, the others that touch the terminal wait.
+sigset_t HeldDuringHandlers() {
+  sigset_t held;
+  sigemptyset(&held);
+  for (int signo : kEndingSignals) sigaddset(&held, signo);
+  for (int signo : kNotedSignals) sigaddset(&held, signo);
+  return held;
+}
+
+void SetHandler(int signo, void (*handler)(int), int flags, struct sigaction* previous) {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  action.sa_flags = flags;
+  action.sa_mask = HeldDuringHandlers();
+  sigaction(signo, &action, previous);
+}
+
+// A signal ignored when the program started (nohup, a background job of a
+// shell without job control) stays ignored.
+void SetHandlerUnlessIgnored(int signo, void (*handler)(int), int flags,
+                             struct sigaction* previous) {
+  SetHandler(signo, handler, flags, previous);
+  if (previous->sa_handler == SIG_IGN) sigaction(signo, previous, nullptr);
+}
+
+// Takes the default action of `signo` now.
+void RaiseDefault(int signo) {
+  SetHandler(signo, SIG_DFL, 0, nullptr);
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, signo);
+  sigprocmask(SIG_UNBLOCK, &only, nullptr);
+  raise(signo);
+}
+
+void OnEnding(int signo) {
+  TerminalSession::RestoreTerminal();
+  RaiseDefault(signo);
+}
+
+void OnContinue(int) {
+  const int savedErrno = errno;
+  TerminalSession::ReapplyTerminal();
+  g_resumed = true;
+  Wake();
+  errno = savedErrno;
+}
+
+void OnStop(int signo) {
+  const int savedErrno = errno;
+  TerminalSession::RestoreTerminal();
+  RaiseDefault(signo);  // stopped here until SIGCONT
+  SetHandler(signo, OnStop, SA_RESTART, nullptr);
+  // The SIGCONT handler runs only once this one has returned, and not at
+  // all in an orphaned process group, where the stop is ignored.
+  OnContinue(SIGCONT);
+  errno = savedErrno;
+}
+
+void OnResize(int) {
+  const int savedErrno = errno;
+  g_resized = true;
+  Wake();
+  errno = savedErrno;
+}
+
+}  // namespace
+
+SignalWatch::SignalWatch() {
+  if (g_wakeRead >= 0) throw std::logic_error("signals are already being watched");
+  int fds[2];
+  if (pipe2(fds, O_NONBLOCK | O_CLOEXEC) != 0) {
+    throw std::runtime_error(std::string("cannot make a pipe for signals: ") +
+                             std::strerror(errno));
+  }
+  g_wakeRead = fds[0];
+  g_wakeWrite = fds[1];
+  g_resized = false;
+  g_resumed = false;
+
+  std::size_t i = 0;
+  for (int signo : kEndingSignals) SetHandlerUnlessIgnored(signo, OnEnding, 0, &g_previous[i++]);
+  for (int signo : kFaultSignals) SetHandler(signo, OnEnding, SA_RESETHAND, &g_previous[i++]);
+  SetHandlerUnlessIgnored(SIGTSTP, OnStop, SA_RESTART, &g_previous[i++]);
+  SetHandler(SIGCONT, OnContinue, SA_RESTART, &g_previous[i++]);
+  SetHandler(SIGWINCH, OnResize, SA_RESTART, &g_previous[i++]);
+}
+
+SignalWatch::~SignalWatch() {
+  std::size_t i = 0;
+  for (int signo : kEndingSignals) sigaction(signo, &g_previous[i++], nullptr);
+  for (int signo : kFaultSignals) sigaction(signo, &g_previous[i++], nullptr);
+  for (int signo : kNotedSignals) sigaction(signo, &g_previous[i++], nullptr);
+  close(g_wakeRead);
+  close(g_wakeWrite);
+  g_wakeRead = g_wakeWrite = -1;
+}
+
+int SignalWatch::wakeFd() const {
+  return g_wakeRead;
+}
+
+SignalNotes SignalWatch::TakeNotes() {
+  // Empty the pipe first: a signal after this point leaves it readable again.
+  char buffer[64];
+  while (read(g_wakeRead, buffer, sizeof buffer) > 0) {
+  }
+  return SignalNotes{.resized = g_resized.exchange(false), .resumed = g_resumed.exchange(false)};
+}
+
+}  // namespace tg

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <csignal>
+
+namespace tg {
+
+// What the signal handlers have seen since the last look.
+struct SignalNotes {
+  bool resized = false;  // SIGWINCH: the terminal may have a new size
+  bool resumed = false;  // SIGCONT: the screen content is unknown
+};
+
+// Catches, while it lives, the signals a full-screen program must answer:
+//
+//  - SIGINT, SIGTERM, SIGHUP, SIGQUIT and the faults SIGSEGV, SIGBUS,
+//    SIGFPE, SIGILL, SIGABRT give the terminal back (TerminalSession) and
+//    then take their default action, so the process ends with the usual
+//    status or core dump;
+//  - SIGTSTP gives the terminal back and stops the process; on SIGCONT the
+//    terminal is taken over again and a resume is noted;
+//  - SIGWINCH is noted.
+//
+// Every caught signal also makes wakeFd() readable, so a poll() on it ends.
+// One watch may exist at a time; the previous handlers come back at its end.
+class SignalWatch {
+ public:
+  // Throws std::runtime_error if the wake-up pipe cannot be made, and
+  // std::logic_error if a watch already exists.
+  SignalWatch();
+  ~SignalWatch();
+  SignalWatch(const SignalWatch&) = delete;
+  SignalWatch& operator=(const SignalWatch&) = delete;
+
+  // Readable after a signal; TakeNotes() empties it.
+  int wakeFd() const;
+
+  // The notes since the last call, cleared.
+  SignalNotes TakeNotes();
+};
+
+}  // namespace tg

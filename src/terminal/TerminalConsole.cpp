@@ -1,0 +1,160 @@
+#include "terminal/TerminalConsole.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
+namespace tg {
+namespace {
+
+constexpr std::string_view kClearScreen = "\x1b[0m\x1b[H\x1b[2J";
+
+// Waits for any of `fds` to be ready, at most `timeoutMs` (-1: no limit).
+// A signal ends the wait early.
+void WaitForAny(pollfd* fds, nfds_t count, int timeoutMs) {
+  for (nfds_t i = 0; i < count; ++i) fds[i].revents = 0;
+  poll(fds, count, timeoutMs);
+}
+
+int CeilMs(Console::Clock::duration duration) {
+  const auto ms = std::chrono::ceil<std::chrono::milliseconds>(duration).count();
+  return static_cast<int>(std::clamp<decltype(ms)>(ms, 0, INT_MAX));
+}
+
+}  // namespace
+
+TerminalConsole::TerminalConsole(ColorMode mode)
+    : renderer_(mode), lastByte_(Now()), size_(QueryTerminalSize(session_.outFd())) {}
+
+std::optional<KeyEvent> TerminalConsole::PollKey() {
+  ReadInput();
+  FlushStaleEscape();
+  HandleSignals();
+  if (!KeyReady()) return std::nullopt;
+  const KeyEvent key = keys_.front();
+  keys_.pop_front();
+  return key;
+}
+
+void TerminalConsole::WaitForKey() {
+  Present();
+  while (!KeyReady()) {
+    pollfd fds[] = {{session_.inFd(), POLLIN, 0}, {signals_.wakeFd(), POLLIN, 0}};
+    WaitForAny(fds, 2, EscapeTimeoutMs());
+    ReadInput();
+    FlushStaleEscape();
+    if (HandleSignals()) Present();
+  }
+}
+
+void TerminalConsole::Present() {
+  if (!HoldsDisplay(size_)) {
+    if (screenUnknown_) WriteOut(PaintSizeNotice(size_));
+    screenUnknown_ = false;
+    return;
+  }
+  std::string frame;
+  if (screenUnknown_) {
+    frame = kClearScreen;
+    renderer_.Invalidate();
+    screenUnknown_ = false;
+  }
+  frame += renderer_.Render(display_);
+  WriteOut(frame);
+}
+
+Console::Clock::time_point TerminalConsole::Now() {
+  return Clock::now();
+}
+
+void TerminalConsole::SleepFor(Clock::duration duration) {
+  Present();
+  const Clock::time_point end = Now() + duration;
+  for (Clock::time_point now = Now(); now < end; now = Now()) {
+    pollfd wake{signals_.wakeFd(), POLLIN, 0};
+    WaitForAny(&wake, 1, CeilMs(end - now));
+    if (HandleSignals()) Present();
+  }
+}
+
+bool TerminalConsole::KeyReady() const {
+  return !keys_.empty() && HoldsDisplay(size_);
+}
+
+// Reads what has arrived without blocking: the terminal's reads block until
+// a byte is there, so only after poll() has found the input readable.
+void TerminalConsole::ReadInput() {
+  for (;;) {
+    pollfd input{session_.inFd(), POLLIN, 0};
+    WaitForAny(&input, 1, 0);
+    if (input.revents == 0) return;
+    if ((input.revents & POLLIN) == 0) EndSession();  // hung up, nothing left to read
+    char buffer[4096];
+    const ssize_t n = read(session_.inFd(), buffer, sizeof buffer);
+    if (n == 0) EndSession();
+    if (n < 0) {
+      if (errno == EINTR || errno == EAGAIN) return;
+      EndSession();
+    }
+    lastByte_ = Now();
+    Decode(std::string_view(buffer, static_cast<std::size_t>(n)));
+    if (static_cast<std::size_t>(n) < sizeof buffer) return;
+  }
+}
+
+void TerminalConsole::Decode(std::string_view bytes) {
+  decoded_.clear();
+  decoder_.Feed(bytes, decoded_);
+  keys_.insert(keys_.end(), decoded_.begin(), decoded_.end());
+}
+
+// A lone Esc (or any unfinished sequence) counts as typed once nothing has
+// followed it for the decoder's time-out.
+void TerminalConsole::FlushStaleEscape() {
+  if (!decoder_.pending() || Now() - lastByte_ < KeyDecoder::kEscTimeout) return;
+  decoded_.clear();
+  decoder_.Flush(decoded_);
+  keys_.insert(keys_.end(), decoded_.begin(), decoded_.end());
+}
+
+// How long to wait for input: until the pending sequence's time-out, or
+// without limit.
+int TerminalConsole::EscapeTimeoutMs() {
+  if (!decoder_.pending()) return -1;
+  return CeilMs(KeyDecoder::kEscTimeout - (Now() - lastByte_));
+}
+
+// Answers what the signal handlers noted; true when the screen must be
+// painted again.
+bool TerminalConsole::HandleSignals() {
+  const SignalNotes notes = signals_.TakeNotes();
+  if (!notes.resized && !notes.resumed) return false;
+  size_ = QueryTerminalSize(session_.outFd());
+  screenUnknown_ = true;
+  return true;
+}
+
+void TerminalConsole::WriteOut(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = write(session_.outFd(), bytes.data(), bytes.size());
+    if (n > 0) {
+      bytes.remove_prefix(static_cast<std::size_t>(n));
+    } else if (n < 0 && errno == EAGAIN) {
+      pollfd output{session_.outFd(), POLLOUT, 0};
+      WaitForAny(&output, 1, -1);
+    } else if (n == 0 || errno != EINTR) {
+      EndSession();
+    }
+  }
+}
+
+void TerminalConsole::EndSession() {
+  session_.Leave();
+  std::exit(1);
+}
+
+}  // namespace tg

@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# Runs the real program in a detached tmux session of 80 x 25, types into it,
+# reads the screen back, then ends it with SIGTERM and checks that the
+# terminal was given back.
+#
+# Usage: tmux_session.sh PATH/TO/tessellographer
+set -euo pipefail
+
+program=${1:?usage: tmux_session.sh PATH/TO/tessellographer}
+readonly labels="1Help   2File   3AltBox 4Prog   5Xing   6Draw   7Redraw 8GRPH   9Init   10Exit"
+
+fail() {
+  echo "tmux_session.sh: FAIL: $*" >&2
+  if [[ -n ${socket:-} ]] && tmux_ has-session -t tg 2>/dev/null; then
+    echo "--- the screen ---" >&2
+    tmux_ capture-pane -p -t tg >&2 || true
+    echo "------------------" >&2
+  fi
+  exit 1
+}
+
+command -v tmux >/dev/null || fail "tmux is not installed"
+[[ -x $program ]] || fail "no program at '$program'"
+program=$(cd "$(dirname "$program")" && pwd)/$(basename "$program")
+
+work=$(mktemp -d)
+# A server of our own, its socket in our own directory: removed with it.
+socket="$work/tmux.socket"
+tmux_() { tmux -S "$socket" -f "$work/tmux.conf" "$@"; }
+cleanup() {
+  tmux_ kill-server 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+unset TMUX
+
+cat >"$work/tmux.conf" <<'EOF'
+set -g default-terminal tmux-256color
+set -sg escape-time 0
+set -g status off
+EOF
+
+# The pane runs a shell that starts the program, notes its pid, and reports
+# afterwards how it ended and whether the terminal modes came back.
+cat >"$work/pane.sh" <<EOF
+#!/bin/sh
+modes=\$(stty -g)
+sh -c 'echo \$\$ >"$work/pid"; exec "$program"'
+status=\$?
+if [ "\$(stty -g)" = "\$modes" ]; then echo "modes restored"; else echo "modes NOT restored"; fi
+echo "exited with \$status"
+exec sleep 600
+EOF
+chmod +x "$work/pane.sh"
+
+screen() { tmux_ capture-pane -p -t tg; }
+row() { screen | sed -n "${1}p"; }
+shows() { [[ $(screen) == *"$1"* ]]; }
+flag() { tmux_ display -p -t tg "#{$1}"; }
+
+# Waits up to 10 s for a command to succeed.
+wait_for() {
+  local what=$1
+  shift
+  for ((i = 0; i < 200; i++)); do
+    if "$@"; then return 0; fi
+    sleep 0.05
+  done
+  fail "timed out waiting for $what"
+}
+
+keys() { tmux_ send-keys -t tg "$@"; }
+text() { tmux_ send-keys -t tg -l "$1"; }
+
+tmux_ new-session -d -s tg -x 80 -y 25 -e LANG=C.UTF-8 "$work/pane.sh" ||
+  fail "tmux could not start a session"
+[[ $(flag pane_width)x$(flag pane_height) == 80x25 ]] ||
+  fail "the pane is $(flag pane_width) x $(flag pane_height), not 80 x 25"
+
+wait_for "the label line" shows "10Exit" # the program is up
+[[ $(row 25) == "$labels" ]] || fail "row 25 reads '$(row 25)', expected '$labels'"
+[[ $(flag alternate_on) == 1 ]] || fail "the program is not on the alternate screen"
+
+text "Hello"
+keys Down Down
+text "World"
+wait_for "the typed text" shows "World"
+[[ $(row 1) == "Hello" ]] || fail "row 1 reads '$(row 1)', expected 'Hello'"
+[[ $(row 3) == "     World" ]] || fail "row 3 reads '$(row 3)', expected '     World'"
+[[ $(flag cursor_x),$(flag cursor_y) == 10,2 ]] ||
+  fail "the cursor is at $(flag cursor_x),$(flag cursor_y) (from 0), expected 10,2"
+
+keys C-Home
+text "!"
+wait_for "the key after Ctrl+Home" shows "!"
+! shows "1;5" || fail "Ctrl+Home came out as text"
+[[ $(row 25) == "$labels" ]] || fail "row 25 changed to '$(row 25)'"
+
+wait_for "the program's pid" test -s "$work/pid"
+kill -TERM "$(cat "$work/pid")"
+wait_for "the program to end" shows "exited with"
+shows "exited with 143" || fail "SIGTERM did not end the program as SIGTERM does (128 + 15)"
+shows "modes restored" || fail "the terminal modes were not restored"
+[[ $(flag alternate_on) == 0 ]] || fail "the alternate screen is still on"
+[[ $(flag wrap_flag) == 1 ]] || fail "autowrap is still off"
+[[ $(flag cursor_flag) == 1 ]] || fail "the cursor is still hidden"
+
+echo "tmux_session.sh: ok"
