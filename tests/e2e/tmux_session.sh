@@ -96,6 +96,22 @@ wait_for "the key after Ctrl+Home" shows "!"
 ! shows "1;5" || fail "Ctrl+Home came out as text"
 [[ $(row 25) == "$labels" ]] || fail "row 25 changed to '$(row 25)'"
 
+# Start afresh, draw a single box from the corner marked with Home to the
+# cursor, then a line in line-draw mode that turns a corner.
+keys F9
+wait_for "a blank screen after F9" test -z "$(row 1)"
+keys Home Down Down Right Right Right PgDn
+wait_for "the box" shows "└──┘"
+[[ $(row 1) == "┌──┐" && $(row 2) == "│  │" && $(row 3) == "└──┘" ]] ||
+  fail "the box reads '$(row 1)' '$(row 2)' '$(row 3)'"
+keys F6
+wait_for "the line-draw labels" shows "10Main"
+keys F3 Down Down Right F10
+wait_for "the main-mode labels again" shows "10Exit"
+[[ $(row 3) == "└──│" && $(row 4) == "   │" && $(row 5) == "   └" ]] ||
+  fail "the drawn line reads '$(row 3)' '$(row 4)' '$(row 5)'"
+[[ $(row 25) == "$labels" ]] || fail "row 25 reads '$(row 25)' after line-draw mode"
+
 wait_for "the program's pid" test -s "$work/pid"
 kill -TERM "$(cat "$work/pid")"
 wait_for "the program to end" shows "exited with"
