@@ -69,6 +69,7 @@ struct Editor {
   SpecialBox specialBox;
   std::string fileName;
   LineDrawState lineDraw;
+  std::string workingChar;  // the box editor's last character, kept across its visits
 };
 
 }  // namespace tg
