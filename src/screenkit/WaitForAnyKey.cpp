@@ -1,0 +1,17 @@
+#include "screenkit/WaitForAnyKey.h"
+
+#include "core/Editor.h"
+#include "core/Keyboard.h"
+#include "screenkit/TrappedKeysHeld.h"
+
+namespace tg {
+
+KeyEvent WaitForAnyKey(Editor& ed) {
+  const TrappedKeysHeld held(ed);
+  for (;;) {
+    if (const auto key = ReadKeyNoWait(ed)) return *key;
+    IdleUntilInput(ed);
+  }
+}
+
+}  // namespace tg

@@ -1,0 +1,256 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "screenkit/ExplodingWindow.h"
+#include "screenkit/VideoPrint.h"
+
+namespace tg {
+namespace {
+
+// A console that keeps a copy of the display each time it is shown, and a
+// clock that moves only by the pauses asked for.
+class FrameConsole : public Console {
+ public:
+  Display& display() override { return display_; }
+  std::optional<KeyEvent> PollKey() override { return std::nullopt; }
+  void WaitForKey() override {}
+  void Present() override { frames.push_back(display_); }
+  Clock::time_point Now() override { return now_; }
+  void SleepFor(Clock::duration d) override { now_ += d; }
+
+  std::vector<Display> frames;
+  Clock::duration slept() const { return now_ - Clock::time_point{}; }
+
+ private:
+  Display display_;
+  Clock::time_point now_{};
+};
+
+// The column span and row span of the frame of `window`'s colour on `d`.
+struct Extent {
+  int top = 99, left = 99, bottom = 0, right = 0;
+  bool operator==(const Extent&) const = default;
+};
+Extent FrameExtent(const Display& d, std::uint8_t attr) {
+  Extent e;
+  for (int row = 1; row <= Display::kRows; ++row) {
+    for (int col = 1; col <= Display::kCols; ++col) {
+      if (d.at(row, col).attr != attr) continue;
+      e = {std::min(e.top, row), std::min(e.left, col), std::max(e.bottom, row),
+           std::max(e.right, col)};
+    }
+  }
+  return e;
+}
+
+WindowRequest TitleWindow() {
+  WindowRequest w;
+  w.top = 2;
+  w.left = 4;
+  w.bottom = 20;
+  w.right = 79;
+  w.style = 2;
+  w.foreground = 14;
+  w.background = 1;
+  w.explode = -1;
+  w.noWait = 0;
+  return w;
+}
+
+TEST(ExplodingWindow, TitleWindowGrowsInThirteenStepsToItsDoubleFrame) {
+  FrameConsole console;
+  Display& d = console.display();
+  d.MoveCursor(5, 5);
+  WindowRequest w = TitleWindow();
+  ExplodingWindow(d, console, w);
+
+  ASSERT_EQ(console.frames.size(), 13u);
+  EXPECT_EQ(console.slept(), 13 * kGrowthStepPause);
+  EXPECT_EQ(FrameExtent(console.frames[0], 30), (Extent{9, 38, 13, 45}));
+  EXPECT_EQ(FrameExtent(console.frames[7], 30).top, 2);
+  EXPECT_EQ(FrameExtent(console.frames[8], 30).top, 1);  // rows 2 to 20 inside
+  EXPECT_EQ(FrameExtent(console.frames[8], 30).bottom, 21);
+  EXPECT_EQ(FrameExtent(console.frames[11], 30), (Extent{1, 5, 21, 78}));
+  EXPECT_EQ(FrameExtent(d, 30), (Extent{1, 3, 21, 80}));
+
+  // The final frame: double lines, yellow on blue, blank inside.
+  EXPECT_EQ(d.at(1, 3).ch, 201);
+  EXPECT_EQ(d.at(1, 80).ch, 187);
+  EXPECT_EQ(d.at(21, 3).ch, 200);
+  EXPECT_EQ(d.at(21, 80).ch, 188);
+  EXPECT_EQ(d.RowText(1).substr(3, 76), std::string(76, '\xcd'));
+  EXPECT_EQ(d.at(11, 3).ch, 186);
+  EXPECT_EQ(d.at(11, 80).ch, 186);
+  for (int row = 2; row <= 20; ++row) {
+    EXPECT_EQ(d.RowText(row).substr(3, 76), std::string(76, ' ')) << "row " << row;
+  }
+  EXPECT_EQ(d.at(22, 3), Cell{});
+  EXPECT_FALSE(d.cursor().visible);
+}
+
+TEST(ExplodingWindow, WithoutPacingGrowsUnseenAndAtOnceWithoutExplode) {
+  FrameConsole console;
+  WindowRequest w = TitleWindow();
+  w.noWait = 1;
+  ExplodingWindow(console.display(), console, w);
+  EXPECT_TRUE(console.frames.empty());
+  EXPECT_EQ(console.slept(), Console::Clock::duration::zero());
+  EXPECT_EQ(console.display().at(21, 80).ch, 188);
+
+  FrameConsole once;
+  WindowRequest full = TitleWindow();
+  full.explode = 0;
+  ExplodingWindow(once.display(), once, full);
+  EXPECT_TRUE(once.frames.empty()) << "drawn once, nothing to pace";
+  EXPECT_EQ(FrameExtent(once.display(), 30), (Extent{1, 3, 21, 80}));
+}
+
+TEST(ExplodingWindow, ResetsTitleShadowAndExplodeAndCorrectsTheStyle) {
+  FrameConsole console;
+  WindowRequest w = TitleWindow();
+  w.noWait = 1;
+  w.title = "Box";
+  w.shadow = 112;
+  w.style = 7;
+  ExplodingWindow(console.display(), console, w);
+  EXPECT_EQ(w.title, "");
+  EXPECT_EQ(w.shadow, 0);
+  EXPECT_EQ(w.explode, 0);
+  EXPECT_EQ(w.style, 0);
+  EXPECT_EQ(w.top, 2);
+  EXPECT_EQ(w.right, 79);
+  EXPECT_EQ(console.display().at(1, 3), (Cell{' ', 30})) << "style 7 draws a plain panel";
+}
+
+std::string Codes(std::initializer_list<std::uint8_t> codes) {
+  return std::string(codes.begin(), codes.end());
+}
+
+struct StyleCase {
+  int style;
+  std::uint8_t ul, top, ur, side, ll, lr;
+};
+
+class FrameStyles : public testing::TestWithParam<StyleCase> {};
+
+TEST_P(FrameStyles, DrawTheirCornersAndLines) {
+  const StyleCase& c = GetParam();
+  FrameConsole console;
+  Display& d = console.display();
+  WindowRequest w;
+  w.top = 5;
+  w.left = 10;
+  w.bottom = 6;
+  w.right = 13;
+  w.style = c.style;
+  ExplodingWindow(d, console, w);
+  EXPECT_EQ(d.RowText(4).substr(8, 6), Codes({c.ul, c.top, c.top, c.top, c.top, c.ur}));
+  EXPECT_EQ(d.RowText(5).substr(8, 6), Codes({c.side, ' ', ' ', ' ', ' ', c.side}));
+  EXPECT_EQ(d.RowText(7).substr(8, 6), Codes({c.ll, c.top, c.top, c.top, c.top, c.lr}));
+}
+
+INSTANTIATE_TEST_SUITE_P(ExplodingWindow, FrameStyles,
+                         testing::Values(StyleCase{0, ' ', ' ', ' ', ' ', ' ', ' '},
+                                         StyleCase{1, 218, 196, 191, 179, 192, 217},
+                                         StyleCase{2, 201, 205, 187, 186, 200, 188},
+                                         StyleCase{3, 214, 196, 183, 186, 211, 189},
+                                         StyleCase{4, 213, 205, 184, 179, 212, 190}));
+
+TEST(ExplodingWindow, TitleFitsOnlyWithinWidthLessThreeAndTakesItsColour) {
+  FrameConsole console;
+  Display& d = console.display();
+  WindowRequest w;
+  w.top = 3;
+  w.left = 11;
+  w.bottom = 3;
+  w.right = 16;  // width 6: a title of 3 fits
+  w.style = 1;
+  w.foreground = 14;
+  w.background = 1;
+  w.title = "abc";
+  w.titleColour = 4;
+  ExplodingWindow(d, console, w);
+  EXPECT_EQ(d.RowText(2).substr(9, 8), "\xda[abc]\xc4\xbf");
+  EXPECT_EQ(d.at(2, 11).attr, 30) << "brackets keep the frame's colour";
+  EXPECT_EQ(d.at(2, 12).attr, ColorAttr(4, 1));
+  EXPECT_EQ(d.at(2, 15).attr, 30);
+
+  WindowRequest longer;
+  longer.top = 10;
+  longer.left = 11;
+  longer.bottom = 10;
+  longer.right = 16;
+  longer.style = 1;
+  longer.title = "abcd";
+  ExplodingWindow(d, console, longer);
+  EXPECT_EQ(d.RowText(9).substr(9, 8), "\xda\xc4\xc4\xc4\xc4\xc4\xc4\xbf");
+}
+
+TEST(ExplodingWindow, ShadowsOfCharactersAndOfRecolouring) {
+  FrameConsole console;
+  Display& d = console.display();
+  for (int row = 1; row <= Display::kRows; ++row) d.FillRow(row, 'q', 7);
+  WindowRequest w;
+  w.top = 5;
+  w.left = 10;
+  w.bottom = 6;
+  w.right = 13;
+  w.style = 1;
+  w.shadow = 112;
+  ExplodingWindow(d, console, w);
+  // Two columns left of the frame on rows 5 to 7, and row 8 from column 7 to 12.
+  EXPECT_EQ(d.at(5, 7), (Cell{176, 112}));
+  EXPECT_EQ(d.at(7, 8), (Cell{176, 112}));
+  EXPECT_EQ(d.at(4, 7).ch, 'q');
+  EXPECT_EQ(d.at(8, 7), (Cell{176, 112}));
+  EXPECT_EQ(d.at(8, 12), (Cell{176, 112}));
+  EXPECT_EQ(d.at(8, 13).ch, 'q');
+
+  struct Recolour {
+    int shadow;
+    std::uint8_t attr;
+  };
+  // -2 dark grey, then another negative keeps it; -1 black, then it keeps that.
+  for (const Recolour& r : {Recolour{-2, 8}, Recolour{-5, 8}, Recolour{-1, 0}, Recolour{-3, 0}}) {
+    for (int row = 1; row <= Display::kRows; ++row) d.FillRow(row, 'q', 7);
+    w.shadow = r.shadow;
+    ExplodingWindow(d, console, w);
+    EXPECT_EQ(d.at(6, 7), (Cell{'q', r.attr})) << r.shadow;
+    EXPECT_EQ(d.at(8, 12), (Cell{'q', r.attr})) << r.shadow;
+    EXPECT_EQ(d.at(8, 13), (Cell{'q', 7})) << r.shadow;
+  }
+}
+
+TEST(ExplodingWindow, SingleCellWindowAndEmptyRequests) {
+  FrameConsole console;
+  Display& d = console.display();
+  WindowRequest w;
+  w.top = w.bottom = 10;
+  w.left = w.right = 40;
+  w.style = 2;
+  w.explode = -1;
+  ExplodingWindow(d, console, w);
+  EXPECT_EQ(d.RowText(9).substr(38, 3), "\xc9\xcd\xbb");
+  EXPECT_EQ(d.RowText(10).substr(38, 3), "\xba \xba");
+  EXPECT_EQ(d.RowText(11).substr(38, 3), "\xc8\xcd\xbc");
+
+  // An inside with no cells cannot be grown to its size: nothing is drawn.
+  Display before = d;
+  WindowRequest inverted;
+  inverted.top = 5;
+  inverted.bottom = 8;
+  inverted.left = 30;
+  inverted.right = 20;
+  inverted.style = 1;
+  inverted.explode = -1;
+  inverted.title = "t";
+  ExplodingWindow(d, console, inverted);
+  EXPECT_EQ(d.RowText(4), before.RowText(4));
+  EXPECT_EQ(inverted.title, "");
+  EXPECT_EQ(inverted.explode, 0);
+}
+
+}  // namespace
+}  // namespace tg
