@@ -80,7 +80,7 @@ TEST(GraphicsMode, EditingKeysWorkButBlankingAndSpecialCornerAreTyped) {
 
 TEST(GraphicsMode, AltHOnlyInGraphicsModeAndKeysComeBackAfterHelp) {
   Harness h;
-  h.Press({keys::F(8), keys::Alt('3'), keys::Alt('h'), keys::F(2)});
+  h.Press({keys::F(8), keys::Alt('3'), keys::Alt('h'), keys::Enter, keys::F(2)});
   EXPECT_EQ(static_cast<unsigned char>(h.DocRow(1)[0]), 184) << "set 3 still chosen";
 }
 

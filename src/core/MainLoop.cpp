@@ -109,7 +109,9 @@ void MainLoopPass(Editor& ed) {
     if (ed.restoreMain == 1) {
       InstallMainMode(ed);
     } else {
+      ed.restingInMainLoop = true;
       IdleUntilInput(ed);
+      ed.restingInMainLoop = false;
     }
     return;
   }

@@ -46,6 +46,9 @@ void EnterGraphicsMode(Editor& ed) {
   // The cursor keys keep their moves.
   for (int key = 1; key <= 10; ++key) ed.trap.Bind(key, {TypeSetChar, key});
   for (const GraphicsKey& k : kGraphicsKeys) ed.trap.Bind(k.key, k.handler);
+  // A mode that ended under us (one opened while F5 waited, say) may have
+  // asked for the main mode; graphics input now stands in its place.
+  ed.restoreMain = 0;
 }
 
 void LeaveGraphicsMode(Editor& ed) {

@@ -1,0 +1,43 @@
+// The whole editor driven by arbitrary key sequences from Init, with its
+// invariants checked each time it waits for the next key.
+
+#include <unistd.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "FuzzConsole.h"
+#include "core/Init.h"
+#include "support/FuzzKeys.h"
+
+namespace {
+
+// Files the editor saves land in a scratch folder of this process.
+void WorkInScratchFolder() {
+  static const bool once = [] {
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("tg_editor_fuzz_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::filesystem::current_path(dir);
+    return true;
+  }();
+  (void)once;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  WorkInScratchFolder();
+  tg::fuzz::FuzzConsole console(tg::test::FuzzKeys({data, size}));
+  tg::Editor editor(console, tg::DisplayMode::kColor);
+  console.Watch(&editor);
+  try {
+    tg::RunEditor(editor);  // returns when a key sequence confirmed the exit
+  } catch (const tg::fuzz::FuzzConsole::OutOfKeys&) {
+  }
+  return 0;
+}
