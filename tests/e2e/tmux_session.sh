@@ -77,7 +77,14 @@ tmux_ new-session -d -s tg -x 80 -y 25 -e LANG=C.UTF-8 "$work/pane.sh" ||
 [[ $(flag pane_width)x$(flag pane_height) == 80x25 ]] ||
   fail "the pane is $(flag pane_width) x $(flag pane_height), not 80 x 25"
 
-wait_for "the label line" shows "10Exit" # the program is up
+# Start-up shows the title page, then the notice page, each until a key.
+wait_for "the title page" shows "Tessellographer - Version 2.77"
+! shows "10Exit" || fail "the label line shows under the title page"
+keys Space
+title_gone() { ! shows "Tessellographer - Version 2.77"; }
+wait_for "the notice page" title_gone
+keys F1 # any key, a function key too, and it does not reach the editor
+wait_for "the label line" shows "10Exit" # the editor is up
 [[ $(row 25) == "$labels" ]] || fail "row 25 reads '$(row 25)', expected '$labels'"
 [[ $(flag alternate_on) == 1 ]] || fail "the program is not on the alternate screen"
 
