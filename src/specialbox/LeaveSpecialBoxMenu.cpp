@@ -1,0 +1,15 @@
+#include "specialbox/LeaveSpecialBoxMenu.h"
+
+#include "core/Editor.h"
+#include "core/Redraw.h"
+
+namespace tg {
+
+void LeaveSpecialBoxMenu(Editor& ed) {
+  ed.leaveMode = 1;
+  ed.restoreMain = 1;  // the main loop brings back the text-mode labels
+  Redraw(ed);
+  for (int key = 1; key <= 22; ++key) ed.trap.Enable(key);
+}
+
+}  // namespace tg

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
+
+#include "support/Harness.h"
+#include "support/Keys.h"
+#include "support/Moves.h"
+
+namespace tg::test {
+namespace {
+
+const std::string kTextLabels =
+    "1Help   2File   3AltBox 4Prog   5Xing   6Draw   7Redraw 8GRPH   9Init   10Exit  ";
+
+std::string Codes(std::initializer_list<int> codes) {
+  std::string out;
+  for (int c : codes) out += static_cast<char>(c);
+  return out;
+}
+
+std::string One(int code) {
+  return std::string(1, static_cast<char>(code));
+}
+
+std::vector<std::string> Screen(const Harness& h) {
+  std::vector<std::string> rows;
+  for (int row = 1; row <= 25; ++row) rows.push_back(h.ScreenRow(row));
+  return rows;
+}
+
+unsigned At(const Harness& h, int row, int col) {
+  return h.display().at(row, col).ch;
+}
+
+TEST(SpecialBoxMenu, SelectionScreenLayout) {
+  Harness h;
+  h.Type("doc");
+  h.Press({keys::F(3)});
+  EXPECT_EQ(h.ScreenRow(1), std::string(80, ' '));
+  EXPECT_EQ(h.ScreenRow(3).substr(28, 23), "\xb3Special Box Selection\xb3");
+  EXPECT_EQ(h.ScreenRow(2).substr(28, 23), Codes({218}) + std::string(21, '\xc4') + Codes({191}));
+  EXPECT_EQ(h.ScreenRow(4).substr(28, 23), Codes({192}) + std::string(21, '\xc4') + Codes({217}));
+  // Samples: style 1 with its crossed sides, style 8 at the right end.
+  EXPECT_EQ(h.ScreenRow(9).substr(9, 3), Codes({201, 186, 187}));
+  EXPECT_EQ(h.ScreenRow(10).substr(9, 3), Codes({205, ' ', 205}));
+  EXPECT_EQ(h.ScreenRow(11).substr(9, 3), Codes({200, 186, 188}));
+  EXPECT_EQ(h.ScreenRow(9).substr(18, 3), Codes({213, 205, 184}));
+  EXPECT_EQ(h.ScreenRow(10).substr(35, 3), Codes({219, ' ', 219}));
+  EXPECT_EQ(h.ScreenRow(11).substr(67, 3), Codes({192 + 5, 196, 197}));
+  const std::array<int, 8> digitCols = {11, 20, 29, 37, 45, 53, 61, 69};
+  for (int i = 0; i < 8; ++i) {
+    EXPECT_EQ(At(h, 13, digitCols[i]), static_cast<unsigned>('1' + i)) << "digit " << i + 1;
+    EXPECT_EQ(At(h, 10, digitCols[i]), unsigned{' '}) << "sample " << i + 1 << " is hollow";
+  }
+  // The two frames of 240 with their texts, and 9 and X under them.
+  EXPECT_EQ(h.ScreenRow(16).substr(10, 16), Codes({201}) + std::string(14, '\xf0') + Codes({187}));
+  EXPECT_EQ(h.ScreenRow(17).substr(10, 16), "\xba User Defined \xba");
+  EXPECT_EQ(h.ScreenRow(18).substr(51, 18), Codes({200}) + std::string(16, '\xf0') + Codes({188}));
+  EXPECT_EQ(h.ScreenRow(17).substr(51, 18), "\xba Return to Main \xba");
+  EXPECT_EQ(At(h, 20, 19), unsigned{'9'});
+  EXPECT_EQ(At(h, 20, 61), unsigned{'X'});
+  EXPECT_EQ(h.ScreenRow(22), std::string(80, ' ')) << "the document is not shown";
+  EXPECT_EQ(h.ScreenRow(25), std::string(80, ' ')) << "the label line is hidden";
+  EXPECT_FALSE(h.display().cursor().visible);
+  EXPECT_EQ(h.display().at(9, 10).attr, 7);
+}
+
+struct PresetCase {
+  char key;
+  std::array<int, 6> codes;  // UL, UR, LL, LR, HS, VS
+};
+
+class Presets : public testing::TestWithParam<PresetCase> {};
+
+TEST_P(Presets, SetTheSixCharactersAndBringTheDocumentBack) {
+  const PresetCase& c = GetParam();
+  Harness h;
+  h.Type("some text");
+  MoveTo(h, 7, 33);
+  h.Press({keys::F(3), keys::Char(c.key)});
+  const SpecialBox& box = h.editor().specialBox;
+  EXPECT_EQ(box.ul, One(c.codes[0]));
+  EXPECT_EQ(box.ur, One(c.codes[1]));
+  EXPECT_EQ(box.ll, One(c.codes[2]));
+  EXPECT_EQ(box.lr, One(c.codes[3]));
+  EXPECT_EQ(box.hs, One(c.codes[4]));
+  EXPECT_EQ(box.vs, One(c.codes[5]));
+  EXPECT_EQ(h.DocRow(1).substr(0, 9), "some text");
+  EXPECT_TRUE(h.DisplayMirrorsDocument());
+  EXPECT_EQ(h.Cursor(), std::make_pair(7, 33));
+  EXPECT_TRUE(h.display().cursor().visible);
+  EXPECT_EQ(h.ScreenRow(25), kTextLabels);
+}
+
+INSTANTIATE_TEST_SUITE_P(SpecialBoxMenu, Presets,
+                         testing::Values(PresetCase{'1', {201, 187, 200, 188, 186, 205}},
+                                         PresetCase{'2', {213, 184, 212, 190, 205, 179}},
+                                         PresetCase{'3', {214, 183, 211, 189, 196, 186}},
+                                         PresetCase{'4', {219, 219, 219, 219, 219, 219}},
+                                         PresetCase{'5', {176, 176, 176, 176, 176, 176}},
+                                         PresetCase{'6', {178, 178, 178, 178, 178, 178}},
+                                         PresetCase{'7', {206, 206, 206, 206, 205, 186}},
+                                         PresetCase{'8', {197, 197, 197, 197, 196, 179}}));
+
+TEST(SpecialBoxMenu, OtherKeysAreIgnoredAndXLeavesTheBoxAsItWas) {
+  Harness h;
+  h.Type("keep");
+  h.Press({keys::F(3)});
+  const auto menu = Screen(h);
+  h.Press({keys::Char('0'), keys::Char('+'), keys::Char('-'), keys::Char('.'), keys::Char('a'),
+           keys::Char(' '), keys::Enter, keys::Esc, keys::F(1), keys::F(3), keys::F(9), keys::F(10),
+           keys::Up, keys::Left, keys::Home, keys::PgDn, keys::Ctrl('a')});
+  EXPECT_EQ(Screen(h), menu);
+  EXPECT_EQ(h.exitStatus(), std::nullopt);
+
+  h.Press({keys::Char('X')});
+  EXPECT_EQ(h.editor().specialBox.ul, "") << "still empty as at program start";
+  EXPECT_EQ(h.editor().specialBox.hs, "");
+  EXPECT_EQ(h.DocRow(1).substr(0, 5), "keep ");
+  EXPECT_TRUE(h.DisplayMirrorsDocument());
+  EXPECT_EQ(h.ScreenRow(25), kTextLabels);
+
+  h.Press({keys::F(3), keys::Char('2'), keys::F(3), keys::Char('x')});
+  EXPECT_EQ(h.editor().specialBox.ul, One(213)) << "x keeps the style chosen before";
+  h.Type("!");
+  EXPECT_EQ(h.DocRow(1).substr(0, 6), "keep! ") << "the main mode types again";
+}
+
+TEST(SpecialBoxMenu, StyleOneDrawsItsSidesCrossed) {
+  Harness h;
+  h.Press({keys::F(3), keys::Char('1')});
+  MoveTo(h, 3, 4);
+  h.Press({keys::AltHome});
+  MoveTo(h, 5, 8);
+  h.Press({keys::PgDn});
+  EXPECT_EQ(h.DocRow(3).substr(3, 5), Codes({201, 186, 186, 186, 187}));
+  EXPECT_EQ(h.DocRow(4).substr(3, 5), Codes({205, ' ', ' ', ' ', 205}));
+  EXPECT_EQ(h.DocRow(5).substr(3, 5), Codes({200, 186, 186, 186, 188}));
+}
+
+TEST(SpecialBoxMenu, TrappedKeysLeftOnDoNotTouchTheDocumentWhileItIsUp) {
+  Harness h;
+  h.Type("abc");
+  // Line-draw mode leaves its own keys 23 to 25 (Ctrl+A among them) as they were.
+  h.Press({keys::F(6), keys::F(10)});
+  h.Press({keys::F(3)});
+  const auto menu = Screen(h);
+  h.Press({keys::Ctrl('a'), keys::Ctrl('s')});
+  EXPECT_EQ(Screen(h), menu);
+  EXPECT_EQ(h.DocRow(1).substr(0, 3), "abc");
+  h.Press({keys::Char('x')});
+  EXPECT_EQ(h.ScreenRow(25), kTextLabels);
+  EXPECT_TRUE(h.DisplayMirrorsDocument());
+}
+
+}  // namespace
+}  // namespace tg::test
