@@ -1,7 +1,40 @@
 #include "export/ExportScreen.h"
 
-namespace tg {
+#include "core/Editor.h"
+#include "core/Redraw.h"
+#include "export/ExportLines.h"
+#include "export/ExportQuestions.h"
+#include "files/FileFailure.h"
+#include "files/NameBox.h"
+#include "files/SafeWrite.h"
 
-void ExportScreen(Editor&, int) {}
+namespace tg {
+namespace {
+
+// Asks for the file name until there is one of 1 to 12 characters: the
+// export has no way back without a file. The name is kept for the next save.
+void AskExportFileName(Editor& ed) {
+  for (;;) {
+    DrawNameBox(ed);
+    const std::string answer = AskFileName(ed, ed.fileName);
+    if (answer.empty() && ed.fileName.empty()) continue;
+    if (!answer.empty()) ed.fileName = answer;
+    if (ed.fileName.size() <= kMaxFileName) return;
+  }
+}
+
+}  // namespace
+
+void ExportScreen(Editor& ed, int) {
+  const ExportSettings settings = AskExportSettings(ed);
+  const ExportLines lines = BuildExportLines(ed.doc, settings);
+  AskExportFileName(ed);
+  WriteInNameBox(ed, "Saving  ");
+  const std::string error = WriteFileSafely(ed.fileName, FormatExportFile(lines));
+  if (!error.empty()) ReportFileFailure(ed, "Cannot write: " + error);
+  Redraw(ed);
+  ed.leaveMode = 1;
+  ed.restoreMain = 1;
+}
 
 }  // namespace tg

@@ -1,0 +1,145 @@
+#include "core/Prompt.h"
+
+#include <optional>
+
+#include "core/AnswerParsing.h"
+#include "core/Editor.h"
+#include "core/Keyboard.h"
+#include "core/TrappedKeys.h"
+
+namespace tg {
+namespace {
+
+constexpr std::uint8_t kBackspace = 8;
+constexpr std::uint8_t kTab = 9;
+constexpr std::uint8_t kEnter = 13;
+constexpr std::uint8_t kEsc = 27;
+constexpr std::uint8_t kDelete = 127;
+
+constexpr int kTextCells = Display::kTextRows * Display::kCols;
+
+// While an answer is typed, trapped keys are recognised but wait.
+class AnswerBeingTyped {
+ public:
+  explicit AnswerBeingTyped(Editor& ed) : ed_(ed) { ++ed_.answerDepth; }
+  ~AnswerBeingTyped() { --ed_.answerDepth; }
+  AnswerBeingTyped(const AnswerBeingTyped&) = delete;
+  AnswerBeingTyped& operator=(const AnswerBeingTyped&) = delete;
+
+ private:
+  Editor& ed_;
+};
+
+// The echo of the answer on the display. Cells of the text area are counted
+// from 0 at row 1, column 1; the answer's characters stand one after another
+// from `start_`, which moves up a row each time the text area scrolls.
+class AnswerEcho {
+ public:
+  explicit AnswerEcho(Display& display)
+      : display_(display),
+        start_((display.cursor().row - 1) * Display::kCols + display.cursor().col - 1) {}
+
+  // Writes the character that becomes the answer's character `index`.
+  void Put(std::size_t index, char c) {
+    int cell = start_ + static_cast<int>(index);
+    if (cell >= kTextCells) {
+      display_.MoveCursor(Display::kTextRows, 1);
+      display_.LineBreak();  // scrolls rows 1 to 24 up
+      start_ -= Display::kCols;
+      cell -= Display::kCols;
+    }
+    MoveTo(cell);
+    display_.WriteText(std::string_view(&c, 1));
+  }
+
+  // Blanks the answer's character `index` and puts the display cursor there.
+  void Erase(std::size_t index) {
+    const int cell = start_ + static_cast<int>(index);
+    if (cell < 0) return;  // scrolled off the top
+    MoveTo(cell);
+    display_.WriteText(" ");
+    MoveTo(cell);
+  }
+
+  // After an answer of `length` characters: the start of the next line.
+  void EndLine(std::size_t length) {
+    const int last = start_ + static_cast<int>(length == 0 ? 0 : length - 1);
+    MoveTo(last < 0 ? 0 : last);
+    display_.LineBreak();
+  }
+
+ private:
+  void MoveTo(int cell) {
+    display_.MoveCursor(cell / Display::kCols + 1, cell % Display::kCols + 1);
+  }
+
+  Display& display_;
+  int start_;
+};
+
+bool IsAnswerCharacter(std::uint8_t c) {
+  return c == kTab || (c >= 32 && c != kDelete);
+}
+
+template <typename Take>
+auto Ask(Editor& ed, std::string_view prompt, CursorShape shape, Take take) {
+  for (;;) {
+    ed.display.WriteText(prompt);
+    ed.display.ShowCursor(shape);
+    if (auto taken = take(ReadAnswer(ed))) return *taken;
+    ed.display.WriteText(kRedoFromStart);
+    ed.display.LineBreak();
+  }
+}
+
+}  // namespace
+
+std::string ReadAnswer(Editor& ed) {
+  std::string answer;
+  {
+    AnswerBeingTyped typing(ed);
+    AnswerEcho echo(ed.display);
+    for (;;) {
+      const KeyEvent key = WaitForKey(ed);
+      if (key.extended()) continue;
+      const std::uint8_t c = key.ch;
+      if (c == kEnter) break;
+      if (c == kBackspace) {
+        if (!answer.empty()) {
+          answer.pop_back();
+          echo.Erase(answer.size());
+        }
+      } else if (c == kEsc) {
+        while (!answer.empty()) {
+          answer.pop_back();
+          echo.Erase(answer.size());
+        }
+      } else if (IsAnswerCharacter(c)) {
+        if (answer.size() >= kMaxAnswer) {
+          ed.display.Bell();
+          continue;
+        }
+        echo.Put(answer.size(), static_cast<char>(c));
+        answer.push_back(static_cast<char>(c));
+      }
+    }
+    echo.EndLine(answer.size());
+  }
+  StepPoint(ed);  // trapped keys pressed while typing run now
+  return answer;
+}
+
+std::string AskText(Editor& ed, std::string_view prompt, CursorShape shape) {
+  return Ask(ed, prompt, shape, [](const std::string& line) { return ParseTextItem(line); });
+}
+
+std::int16_t AskWholeNumber(Editor& ed, std::string_view prompt, CursorShape shape) {
+  return Ask(ed, prompt, shape, [](const std::string& line) { return ParseWholeNumber(line); });
+}
+
+std::string AskWholeLine(Editor& ed, std::string_view prompt, CursorShape shape) {
+  return Ask(ed, prompt, shape,
+             [](const std::string& line) { return std::optional<std::string>(line); });
+}
+
+}  // namespace tg

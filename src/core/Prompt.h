@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "screenkit/Display.h"
+
+namespace tg {
+
+struct Editor;
+
+// Longest answer a prompt takes; further characters are refused with a beep.
+inline constexpr std::size_t kMaxAnswer = 255;
+
+// The text written when an answer cannot be taken; the question is asked again.
+inline constexpr const char* kRedoFromStart = "Redo from start";
+
+// Reads one line typed at the display cursor, echoed through the text area
+// (so that it wraps and scrolls like any text), until Enter. The editing keys
+// are the printable characters (and Tab), Backspace, which takes back the last
+// character, and Esc, which takes back the whole line. Enter moves the display
+// cursor to the start of the next line. Trapped keys pressed meanwhile are
+// remembered and run once the line is ended, before this returns.
+std::string ReadAnswer(Editor& ed);
+
+// Each writes `prompt` at the display cursor, shows the cursor as `shape`, and
+// reads the answer typed straight after it. An answer that cannot be taken
+// brings "Redo from start" on the next line and the prompt again at the start
+// of the line after it, until one can.
+
+// One text item (see ParseTextItem).
+std::string AskText(Editor& ed, std::string_view prompt,
+                    CursorShape shape = CursorShape::kUnderline);
+
+// A whole number from -32768 to 32767; an empty answer is 0.
+std::int16_t AskWholeNumber(Editor& ed, std::string_view prompt,
+                            CursorShape shape = CursorShape::kUnderline);
+
+// The whole line exactly as typed: blanks, commas and quotes included.
+std::string AskWholeLine(Editor& ed, std::string_view prompt,
+                         CursorShape shape = CursorShape::kUnderline);
+
+// Whether a text answer means yes: only "y" or "Y".
+inline bool IsYes(std::string_view answer) {
+  return answer == "y" || answer == "Y";
+}
+
+}  // namespace tg

@@ -1,0 +1,64 @@
+#include "files/NameBox.h"
+
+#include <algorithm>
+
+#include "core/Editor.h"
+#include "core/Prompt.h"
+
+namespace tg {
+namespace {
+
+constexpr int kTop = 21;
+constexpr int kLeft = 30;
+constexpr std::size_t kInside = 27;
+constexpr int kAnswerCol = 40;
+
+// Line characters of the frame.
+constexpr char kUpperLeft = static_cast<char>(218);
+constexpr char kUpperRight = static_cast<char>(191);
+constexpr char kLowerLeft = static_cast<char>(192);
+constexpr char kLowerRight = static_cast<char>(217);
+constexpr char kHorizontal = static_cast<char>(196);
+constexpr char kVertical = static_cast<char>(179);
+
+void DrawBox(Editor& ed, std::size_t inside) {
+  const std::string rows[3] = {
+      kUpperLeft + std::string(inside, kHorizontal) + kUpperRight,
+      kVertical + std::string(inside, ' ') + kVertical,
+      kLowerLeft + std::string(inside, kHorizontal) + kLowerRight,
+  };
+  for (int i = 0; i < 3; ++i) {
+    ed.display.MoveCursor(kTop + i, kLeft);
+    ed.display.WriteText(rows[i]);
+  }
+}
+
+}  // namespace
+
+void DrawNameBox(Editor& ed) {
+  DrawBox(ed, kInside);
+}
+
+std::string AskFileName(Editor& ed, std::string_view shownDefault) {
+  if (!shownDefault.empty()) {
+    ed.display.MoveCursor(kTop + 1, kAnswerCol);
+    ed.display.WriteText(shownDefault);
+  }
+  ed.display.MoveCursor(kTop + 1, kLeft + 1);
+  return AskText(ed, "Filename:", CursorShape::kUnderline);
+}
+
+void ShowNameBoxMessage(Editor& ed, std::string_view message) {
+  constexpr std::size_t kWidest = Display::kCols - kLeft - 1;  // inside up to column 79
+  const std::string_view shown = message.substr(0, kWidest);
+  DrawBox(ed, std::max(kInside, shown.size()));
+  WriteInNameBox(ed, shown);
+}
+
+void WriteInNameBox(Editor& ed, std::string_view text) {
+  ed.display.HideCursor();
+  ed.display.MoveCursor(kTop + 1, kLeft + 1);
+  ed.display.WriteText(text);
+}
+
+}  // namespace tg

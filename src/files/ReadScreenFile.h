@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "files/ScreenFile.h"
+
+namespace tg {
+
+struct ScreenFileContents {
+  enum class Status { kRead, kNotFound, kReadError };
+  Status status = Status::kNotFound;
+  ScreenRowsText rows{};  // when read
+  std::string error;      // the system's reason, on a read error
+};
+
+// Reads the screen file `name`, taken exactly as given relative to the
+// current directory. Anything that is not an ordinary file that can be opened
+// for reading (a missing file, a directory, a device, a pipe) is not found.
+// The file is read only as far as the 24 rows need, in bounded memory.
+ScreenFileContents ReadScreenFile(std::string_view name);
+
+}  // namespace tg

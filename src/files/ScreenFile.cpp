@@ -1,0 +1,88 @@
+#include "files/ScreenFile.h"
+
+#include <algorithm>
+#include <istream>
+#include <vector>
+
+namespace tg {
+namespace {
+
+constexpr char kCarriageReturn = 13;
+constexpr char kLineFeed = 10;
+constexpr char kEndOfFile = 26;
+constexpr std::size_t kChunk = 64 * 1024;
+
+}  // namespace
+
+std::string FormatScreenFile(const Document& doc) {
+  std::string bytes;
+  bytes.reserve(Document::kRows * (Document::kCols + 2));
+  for (int row = 1; row <= Document::kRows; ++row) {
+    bytes.append(doc.Row(row));
+    bytes.append("\r\n");
+  }
+  return bytes;
+}
+
+ScreenFileReader::ScreenFileReader() {
+  for (std::string& row : rows_) row.assign(Document::kCols, ' ');
+}
+
+void ScreenFileReader::EndLine() {
+  ++line_;
+  length_ = 0;
+  if (line_ == rows_.size()) done_ = true;
+}
+
+void ScreenFileReader::Feed(std::string_view bytes) {
+  for (std::size_t i = 0; i < bytes.size() && !done_; ++i) {
+    const char c = bytes[i];
+    if (c == '\0') continue;
+    if (c == kEndOfFile) {
+      done_ = true;
+      return;
+    }
+    const bool lineFeedAfterEnd = c == kLineFeed && afterLineEnd_;
+    const bool endsLine = c == kCarriageReturn && !afterLineFeed_;
+    afterLineEnd_ = endsLine;
+    afterLineFeed_ = c == kLineFeed && !lineFeedAfterEnd;
+    if (lineFeedAfterEnd) continue;
+    if (endsLine) {
+      EndLine();
+      continue;
+    }
+    if (length_ < Document::kCols) {
+      rows_[line_][length_++] = c;
+      continue;
+    }
+    // The row is full: the rest of the line only matters for where it ends.
+    // Skip ahead to the next byte that could end the line or the file.
+    const std::size_t next = bytes.find_first_of(std::string_view("\r\n\0\x1a", 4), i + 1);
+    const std::size_t stop = next == std::string_view::npos ? bytes.size() : next;
+    if (stop > i + 1) {
+      afterLineFeed_ = false;  // the last byte skipped is an ordinary one
+      i = stop - 1;
+    }
+  }
+}
+
+ScreenRowsText ScreenFileReader::Finish() const {
+  return rows_;
+}
+
+ScreenRowsText ReadScreenRows(std::istream& in, std::size_t maxBytes) {
+  ScreenFileReader reader;
+  std::vector<char> buffer(kChunk);
+  std::size_t total = 0;
+  while (!reader.done() && total < maxBytes && in) {
+    const std::size_t want = std::min(kChunk, maxBytes - total);
+    in.read(buffer.data(), static_cast<std::streamsize>(want));
+    const auto got = static_cast<std::size_t>(in.gcount());
+    if (got == 0) break;
+    total += got;
+    reader.Feed(std::string_view(buffer.data(), got));
+  }
+  return reader.Finish();
+}
+
+}  // namespace tg
