@@ -1,0 +1,54 @@
+#include "help/HelpPage.h"
+
+#include "core/Editor.h"
+#include "core/Redraw.h"
+#include "screenkit/ExplodingWindow.h"
+#include "screenkit/VideoPrint.h"
+#include "screenkit/WaitForAnyKey.h"
+
+namespace tg {
+namespace {
+
+constexpr int kHelpForeground = 14;  // yellow
+constexpr int kHelpBackground = 1;   // blue
+
+void OpenWindow(Editor& ed, const HelpPage& page) {
+  WindowRequest window;
+  window.top = page.top;
+  window.left = page.left;
+  window.bottom = page.bottom;
+  window.right = page.right;
+  window.style = 0;
+  window.foreground = kHelpForeground;
+  window.background = kHelpBackground;
+  window.explode = -1;
+  window.shadow = 0;
+  window.page = 0;
+  window.noWait = 1;
+  ExplodingWindow(ed.display, ed.console, window);
+}
+
+}  // namespace
+
+void ShowHelpPage(Editor& ed, const HelpPage& page) {
+  if (page.clearFirst) ClearScreen(ed);
+  for (int key = 1; key <= 22; ++key) ed.trap.Disable(key);
+  ed.display.HideCursor();
+  ed.display.MoveCursor(1, 1);
+  OpenWindow(ed, page);
+  PrintLines(ed.display, *page.lines, ColorAttr(kHelpForeground, kHelpBackground));
+  if (page.prompt.row != 0) {
+    ed.display.MoveCursor(page.prompt.row, page.prompt.col);
+    ed.display.WriteText(page.prompt.text);
+  }
+  ed.display.MoveCursor(1, 1);
+  WaitForAnyKey(ed);
+}
+
+void CloseHelp(Editor& ed, std::span<const int> keys) {
+  Redraw(ed);
+  ed.labels.Show(ed.display);
+  for (int key : keys) ed.trap.Enable(key);
+}
+
+}  // namespace tg

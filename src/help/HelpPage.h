@@ -1,0 +1,38 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "screenkit/ScreenLines.h"
+
+namespace tg {
+
+struct Editor;
+
+// A prompt written through the text area after a page's lines; row 0: none.
+struct HelpPrompt {
+  int row = 0;
+  int col = 0;
+  std::string_view text;
+};
+
+inline constexpr HelpPrompt kNoPrompt{};
+
+// One page of a help screen: how it opens, the window it stands in, its
+// lines, and the prompt some pages write below them in the normal attribute.
+struct HelpPage {
+  bool clearFirst = false;
+  int top = 1, left = 1, bottom = 1, right = 1;  // the inside of the window
+  const ScreenLines* lines = nullptr;
+  HelpPrompt prompt;
+};
+
+// Shows `page` over the display with trapped keys 1 to 22 off, and waits for
+// any key, which it takes.
+void ShowHelpPage(Editor& ed, const HelpPage& page);
+
+// Ends a help screen: shows the document again, shows the label line and
+// enables `keys`, the trapped keys the opening mode had on among 1 to 22.
+void CloseHelp(Editor& ed, std::span<const int> keys);
+
+}  // namespace tg
