@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <deque>
 #include <vector>
 
 #include "core/Editor.h"
-#include "help/HelpScreens.h"
 #include "support/Harness.h"
 #include "support/Keys.h"
 #include "support/Moves.h"
@@ -218,55 +216,13 @@ TEST(LineDrawHelp, ReturnsToLineDrawModeWithItsKeysAndToggles) {
   EXPECT_EQ(static_cast<unsigned char>(h.DocRow(row)[col - 1]), 196) << "the pen is still down";
 }
 
-// A console whose keys are given beforehand, and which keeps a copy of the
-// display each time it hands out a key.
-class KeyedConsole : public Console {
- public:
-  explicit KeyedConsole(std::vector<KeyEvent> keys) : keys_(keys.begin(), keys.end()) {}
-  Display& display() override { return display_; }
-  std::optional<KeyEvent> PollKey() override {
-    if (keys_.empty()) return std::nullopt;
-    seen.push_back(display_);
-    const KeyEvent key = keys_.front();
-    keys_.pop_front();
-    return key;
-  }
-  void WaitForKey() override { ASSERT_FALSE(keys_.empty()) << "waits for a key never given"; }
-  void Present() override {}
-  Clock::time_point Now() override { return {}; }
-  void SleepFor(Clock::duration) override {}
-
-  std::vector<Display> seen;
-
- private:
-  Display display_;
-  std::deque<KeyEvent> keys_;
-};
-
-// The file menu as it waits: its labels and keys 1 to 4 and 10 on.
-void EnterFileMenuByHand(Editor& ed) {
-  ed.doc.SetRow(1, std::string("file menu document") + std::string(62, ' '));
-  ed.cursorRow = 5;
-  ed.cursorCol = 7;
-  const std::pair<int, const char*> labels[] = {
-      {1, "Help"}, {2, "Save"}, {3, "Load"}, {4, "Dir"}, {10, "Main"}};
-  for (const auto& [k, text] : labels) ed.labels.SetLabel(ed.display, k, text);
-  ed.labels.Show(ed.display);
-  for (int key : {1, 2, 3, 4, 10}) ed.trap.Enable(key);
-}
-
-TEST(FileHelp, OverTheDocumentThenBackToTheFileMenusKeys) {
-  KeyedConsole console({keys::F(5)});
-  Editor ed(console, DisplayMode::kColor);
-  EnterFileMenuByHand(ed);
-  ed.display.MoveCursor(1, 1);
-  ed.display.WriteText(ed.doc.Row(1));
-  const std::string fileLabels(ed.display.RowText(25));
-
-  FileHelp(ed);
-
-  ASSERT_EQ(console.seen.size(), 1u);
-  const Display& d = console.seen.front();
+TEST(FileHelp, OverTheDocumentThenBackToTheWaitingFileMenu) {
+  Harness h;
+  TypeDocument(h);
+  h.Press({keys::F(2)});
+  const std::string fileLabels = h.ScreenRow(25);
+  h.Press({keys::F(1)});
+  const Display& d = h.display();
   ExpectMarks(d, {{1, 4, 201},
                   {1, 60, 187},
                   {7, 4, 199},
@@ -280,18 +236,19 @@ TEST(FileHelp, OverTheDocumentThenBackToTheFileMenusKeys) {
   EXPECT_EQ(Text(d, 20, 15, 36), "<SPACE> to return to TESSELLOGRAPHER");
   EXPECT_EQ(d.at(20, 15).attr, kNormal) << "the prompt is ordinary text";
   EXPECT_EQ(d.at(20, 14).attr, kHelp) << "on the window's lower edge";
-  EXPECT_EQ(Text(d, 1, 1, 2), "fi") << "not cleared: the document shows beside the window";
-  EXPECT_EQ(d.RowText(25), fileLabels);
+  EXPECT_EQ(Text(d, 1, 1, 2), "to") << "not cleared: the document shows beside the window";
+  EXPECT_EQ(h.ScreenRow(25), fileLabels);
   EXPECT_FALSE(d.cursor().visible);
 
-  EXPECT_EQ(ed.display.RowText(1).substr(0, 18), "file menu document");
-  EXPECT_EQ(ed.display.RowText(20), std::string(80, ' '));
-  EXPECT_EQ(ed.display.RowText(25), fileLabels);
-  EXPECT_EQ(ed.display.cursor().row, 5);
-  EXPECT_EQ(ed.display.cursor().col, 7);
-  EXPECT_TRUE(ed.display.cursor().visible);
-  ExpectKeysOn(ed, {1, 2, 3, 4, 10});
-  EXPECT_EQ(ed.leaveMode, 0) << "the file menu goes on waiting";
+  h.Press({keys::F(7)});
+  ExpectDocumentBack(h);
+  EXPECT_EQ(h.ScreenRow(25), fileLabels) << "still in the file menu";
+  ExpectKeysOn(h.editor(), {1, 2, 3, 4, 10});
+  h.Press({keys::F(1), keys::Char(' ')});
+  ExpectDocumentBack(h);  // F1 opens it again
+  h.Press({keys::F(10)});
+  EXPECT_EQ(h.ScreenRow(25), kTextLabels);
+  ExpectDocumentBack(h);
 }
 
 }  // namespace
