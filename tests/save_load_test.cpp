@@ -1,0 +1,388 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include "core/Editor.h"
+#include "files/NameBox.h"
+#include "files/SafeWrite.h"
+#include "files/ScreenFile.h"
+#include "support/Harness.h"
+#include "support/Keys.h"
+#include "support/Moves.h"
+#include "support/ScratchDir.h"
+
+namespace tg::test {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+const std::string kMainLabels =
+    "1Help   2File   3AltBox 4Prog   5Xing   6Draw   7Redraw 8GRPH   9Init   10Exit  ";
+
+std::string Padded(const std::string& text) {
+  return text + std::string(80 - text.size(), ' ');
+}
+
+// F2 enters the file menu; F2 or F3 there saves or loads under `name`.
+void Save(Harness& h, const std::string& name) {
+  h.Press({keys::F(2), keys::F(2)});
+  h.Type(name);
+  h.Press({keys::Enter});
+}
+void Load(Harness& h, const std::string& name) {
+  h.Press({keys::F(2), keys::F(3)});
+  h.Type(name);
+  h.Press({keys::Enter});
+}
+
+// Types a small picture: "Hello" on row 1, "World" at row 3, column 5.
+void Draw(Harness& h) {
+  h.Type("Hello");
+  MoveTo(h, 3, 5);
+  h.Type("World");
+}
+
+// Takes away the right to write into the current directory, and to read
+// files that are not readable to others, while it lives. The superuser has
+// those rights whatever the permission bits say, so a test run as the
+// superuser becomes an ordinary user meanwhile.
+class Unprivileged {
+ public:
+  explicit Unprivileged(const fs::path& dir) : dir_(dir) {
+    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                              fs::perms::group_exec | fs::perms::others_read |
+                              fs::perms::others_exec);
+    if (::geteuid() == 0 && ::seteuid(65534) != 0) std::abort();
+  }
+  ~Unprivileged() {
+    if (::getuid() == 0 && ::seteuid(0) != 0) std::abort();
+    fs::permissions(dir_, fs::perms::owner_all);
+  }
+  Unprivileged(const Unprivileged&) = delete;
+  Unprivileged& operator=(const Unprivileged&) = delete;
+
+ private:
+  fs::path dir_;
+};
+
+TEST(SaveScreen, WritesTheDocumentAsAScreenFileAndReturnsToTheMainMode) {
+  ScratchDir dir;
+  Harness h;
+  Draw(h);
+  Save(h, "pic.scr");
+  EXPECT_EQ(ReadWholeFile("pic.scr"), FormatScreenFile(h.editor().doc));
+  EXPECT_EQ(ReadWholeFile("pic.scr").size(), 1968u);
+  EXPECT_EQ(h.editor().fileName, "pic.scr");
+  EXPECT_TRUE(h.DisplayMirrorsDocument());
+  EXPECT_EQ(h.Cursor(), std::make_pair(3, 10));  // where it was
+  EXPECT_EQ(h.display().cursor().shape, CursorShape::kBlock);
+  EXPECT_EQ(h.ScreenRow(25), kMainLabels);
+  h.Type("!");  // typing goes on in the main mode
+  EXPECT_EQ(h.DocRow(3), Padded("    World!"));
+}
+
+TEST(SaveScreen, OffersTheCurrentNameAndAnEmptyAnswerKeepsIt) {
+  ScratchDir dir;
+  Harness h;
+  Save(h, "first");
+  h.Type("x");
+  h.Press({keys::F(2), keys::F(2)});
+  EXPECT_EQ(h.ScreenRow(22).substr(29, 29),
+            "\xb3"
+            "Filename:first" +
+                std::string(13, ' ') + "\xb3");
+  h.Press({keys::Enter});
+  EXPECT_EQ(ReadWholeFile("first").substr(0, 1), "x");
+  h.Press({keys::F(2), keys::F(2)});
+  h.Type("second");
+  h.Press({keys::Enter});
+  EXPECT_EQ(h.editor().fileName, "second");
+  EXPECT_TRUE(fs::exists("second"));
+}
+
+TEST(SaveScreen, AnEmptyAnswerWithoutANameWritesNothing) {
+  ScratchDir dir;
+  Harness h;
+  Draw(h);
+  h.Press({keys::F(2), keys::F(2), keys::Enter});
+  EXPECT_TRUE(fs::is_empty(dir.path()));
+  EXPECT_TRUE(h.DisplayMirrorsDocument());
+  EXPECT_EQ(h.ScreenRow(25), kMainLabels);
+}
+
+TEST(SaveScreen, TakesTwelveCharactersAndAsksAgainForThirteen) {
+  ScratchDir dir;
+  Harness h;
+  Save(h, "abcdefghijkl");
+  EXPECT_TRUE(fs::exists("abcdefghijkl"));
+
+  h.Press({keys::F(2), keys::F(2)});
+  h.Type("abcdefghijklm");
+  h.Press({keys::Enter});  // the box and the prompt again, the long name as default
+  EXPECT_EQ(h.ScreenRow(22).substr(30, 22), "Filename:abcdefghijklm");
+  h.Press({keys::Enter});  // an empty answer keeps the long name: asked again
+  EXPECT_EQ(h.ScreenRow(22).substr(30, 22), "Filename:abcdefghijklm");
+  EXPECT_EQ(h.ScreenRow(25),
+            "1Help   2Save   3Load   4Dir    5       6       7       8       9       10Main  ");
+  h.Type("short");
+  h.Press({keys::Enter});
+  EXPECT_FALSE(fs::exists("abcdefghijklm"));
+  EXPECT_TRUE(fs::exists("short"));
+  EXPECT_EQ(h.editor().fileName, "short");
+}
+
+TEST(SaveScreen, UsesTheNameExactlyAsTypedRelativeToTheCurrentDirectory) {
+  ScratchDir dir;
+  fs::create_directory("sub");
+  Harness h;
+  Save(h, "sub/Pic.Scr");
+  EXPECT_TRUE(fs::exists(dir.path() / "sub" / "Pic.Scr"));
+  Save(h, " a b;c ");  // blanks inside kept, around removed; nothing is a command
+  EXPECT_TRUE(fs::exists("a b;c"));
+}
+
+TEST(SaveScreen, ReplacesAFileKeepingItsPermissionBitsAndLeavesNoTemporaryFile) {
+  ScratchDir dir;
+  WriteWholeFile("pic", "old contents");
+  fs::permissions("pic", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  Harness h;
+  Draw(h);
+  Save(h, "pic");
+  EXPECT_EQ(ReadWholeFile("pic"), FormatScreenFile(h.editor().doc));
+  EXPECT_EQ(fs::status("pic").permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1);
+}
+
+TEST(SaveScreen, ThroughASymbolicLinkReplacesTheFileItPointsTo) {
+  ScratchDir dir;
+  WriteWholeFile("target", "old");
+  fs::create_symlink("target", "link");
+  Harness h;
+  Draw(h);
+  Save(h, "link");
+  EXPECT_TRUE(fs::is_symlink("link"));
+  EXPECT_EQ(ReadWholeFile("target"), FormatScreenFile(h.editor().doc));
+}
+
+struct FailureCase {
+  const char* name;
+  const char* fileName;
+  bool readOnlyDir;
+};
+
+class SaveFailure : public testing::TestWithParam<FailureCase> {};
+
+TEST_P(SaveFailure, LeavesTheOldFileAndTheDocumentAndBeepsAndPauses) {
+  ScratchDir dir;
+  fs::create_directory("adir");
+  WriteWholeFile("old", "old contents");
+  Harness h;
+  Draw(h);
+  const std::string before = FormatScreenFile(h.editor().doc);
+  {
+    std::optional<Unprivileged> readOnly;
+    if (GetParam().readOnlyDir) readOnly.emplace(dir.path());
+    Save(h, GetParam().fileName);
+  }
+  EXPECT_EQ(ReadWholeFile("old"), "old contents");
+  EXPECT_TRUE(fs::is_directory("adir"));
+  EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 2);
+  EXPECT_EQ(FormatScreenFile(h.editor().doc), before);
+  EXPECT_EQ(h.display().bells(), 1u);
+  EXPECT_GE(h.console().slept(), 2500ms);
+  EXPECT_LE(h.console().slept(), 3500ms);
+  EXPECT_TRUE(h.DisplayMirrorsDocument());
+  EXPECT_EQ(h.ScreenRow(25), kMainLabels);
+}
+
+INSTANTIATE_TEST_SUITE_P(SaveScreen, SaveFailure,
+                         testing::Values(FailureCase{"NameIsADirectory", "adir", false},
+                                         FailureCase{"MissingDirectory", "nodir/pic", false},
+                                         FailureCase{"ReadOnlyDirectoryNewFile", "new", true},
+                                         FailureCase{"ReadOnlyDirectoryOldFile", "old", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct ReasonCase {
+  const char* name;
+  const char* fileName;
+  const char* reason;
+};
+
+class SafeWriteReason : public testing::TestWithParam<ReasonCase> {};
+
+TEST_P(SafeWriteReason, IsTheSystemsOwn) {
+  ScratchDir dir;
+  fs::create_directory("adir");
+  EXPECT_EQ(WriteFileSafely(GetParam().fileName, "x"), GetParam().reason);
+}
+
+INSTANTIATE_TEST_SUITE_P(SaveScreen, SafeWriteReason,
+                         testing::Values(ReasonCase{"Directory", "adir", "Is a directory"},
+                                         ReasonCase{"TrailingSlash", "new/", "Is a directory"},
+                                         ReasonCase{"MissingDirectory", "no/x",
+                                                    "No such file or directory"},
+                                         ReasonCase{"Fine", "new", ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SafeWrite, SaysPermissionDeniedInAReadOnlyDirectory) {
+  ScratchDir dir;
+  Unprivileged readOnly(dir.path());
+  EXPECT_EQ(WriteFileSafely("new", "x"), "Permission denied");
+}
+
+TEST(NameBox, ShowsAFailureInABoxWideEnoughForIt) {
+  ScriptConsole console;
+  Editor ed(console, DisplayMode::kColor);
+  ShowNameBoxMessage(ed, "Cannot write: No such file or directory");
+  const std::string row21(ed.display.RowText(21));
+  const std::string row22(ed.display.RowText(22));
+  EXPECT_EQ(row22.substr(29, 41),
+            "\xb3"
+            "Cannot write: No such file or directory"
+            "\xb3");
+  EXPECT_EQ(row21.substr(29, 41), "\xda" + std::string(39, '\xc4') + "\xbf");
+  EXPECT_FALSE(ed.display.cursor().visible);
+  ShowNameBoxMessage(ed, "short");
+  EXPECT_EQ(std::string(ed.display.RowText(22)).substr(29, 29),
+            "\xb3"
+            "short" +
+                std::string(22, ' ') + "\xb3");
+}
+
+TEST(LoadScreen, ReadsTheFileIntoTheDocumentAndPutsTheCursorHome) {
+  ScratchDir dir;
+  WriteWholeFile("pic", "first\r\n\r\nthird\r\n");
+  Harness h;
+  h.Type("xyz");
+  MoveTo(h, 5, 7);
+  Load(h, "pic");
+  EXPECT_EQ(h.DocRow(1), Padded("first"));
+  EXPECT_EQ(h.DocRow(2), Padded(""));
+  EXPECT_EQ(h.DocRow(3), Padded("third"));
+  EXPECT_EQ(h.DocRow(24), Padded(""));
+  EXPECT_EQ(h.Cursor(), std::make_pair(1, 1));
+  EXPECT_EQ(h.display().cursor(), (DisplayCursor{1, 1, true, CursorShape::kBlock}));
+  EXPECT_TRUE(h.DisplayMirrorsDocument());
+  EXPECT_EQ(h.editor().fileName, "pic");
+  EXPECT_EQ(h.ScreenRow(25), kMainLabels);
+  EXPECT_EQ(h.console().slept(), 0ms);
+}
+
+TEST(LoadScreen, BringsBackASavedScreen) {
+  ScratchDir dir;
+  Harness h;
+  Draw(h);
+  h.Press({keys::Home, keys::Down, keys::Right, keys::Right, keys::PgDn});  // a box
+  const std::string saved = FormatScreenFile(h.editor().doc);
+  Save(h, "pic");
+  h.Press({keys::F(9)});
+  EXPECT_EQ(h.DocRow(1), Padded(""));
+  Load(h, "pic");
+  EXPECT_EQ(FormatScreenFile(h.editor().doc), saved);
+}
+
+struct NotFoundCase {
+  const char* name;
+  const char* fileName;
+  bool unprivileged;
+};
+
+class LoadNotFound : public testing::TestWithParam<NotFoundCase> {};
+
+TEST_P(LoadNotFound, SaysNonExistantFileBeepsPausesAndKeepsTheDocument) {
+  ScratchDir dir;
+  fs::create_directory("adir");
+  WriteWholeFile("secret", "hidden\r\n");
+  fs::permissions("secret", fs::perms::owner_write);
+  Harness h;
+  Draw(h);
+  h.Press({keys::F(2), keys::F(3)});
+  h.Type(GetParam().fileName);
+  {
+    std::optional<Unprivileged> user;
+    if (GetParam().unprivileged) user.emplace(dir.path());
+    h.Press({keys::Enter});
+  }
+  EXPECT_EQ(h.DocRow(1), Padded("Hello"));
+  EXPECT_EQ(h.DocRow(3), Padded("    World"));
+  EXPECT_EQ(h.display().bells(), 1u);
+  EXPECT_GE(h.console().slept(), 2500ms);
+  EXPECT_LE(h.console().slept(), 3500ms);
+  EXPECT_EQ(h.Cursor(), std::make_pair(1, 1));
+  EXPECT_TRUE(h.DisplayMirrorsDocument());
+  EXPECT_EQ(h.editor().fileName, GetParam().fileName);
+  EXPECT_EQ(h.ScreenRow(25), kMainLabels);
+}
+
+INSTANTIATE_TEST_SUITE_P(LoadScreen, LoadNotFound,
+                         testing::Values(NotFoundCase{"Missing", "nofile", false},
+                                         NotFoundCase{"Directory", "adir", false},
+                                         NotFoundCase{"Unreadable", "secret", true},
+                                         NotFoundCase{"Device", "/dev/zero", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LoadScreen, AnEmptyAnswerEmptiesTheNameAndLeavesTheDocument) {
+  ScratchDir dir;
+  Harness h;
+  Save(h, "pic");
+  Draw(h);
+  Load(h, "");
+  EXPECT_EQ(h.DocRow(1), Padded("Hello"));
+  EXPECT_EQ(h.editor().fileName, "");
+  EXPECT_EQ(h.Cursor(), std::make_pair(1, 1));
+  EXPECT_EQ(h.console().slept(), 0ms);
+  h.Press({keys::F(2), keys::F(2)});  // the save now offers no default
+  EXPECT_EQ(h.ScreenRow(22).substr(30, 27), "Filename:" + std::string(18, ' '));
+}
+
+TEST(LoadScreen, AsksAgainForAThirteenCharacterName) {
+  ScratchDir dir;
+  WriteWholeFile("abcdefghijkl", "twelve\r\n");
+  Harness h;
+  Load(h, "abcdefghijklm");
+  EXPECT_EQ(h.ScreenRow(22).substr(30, 9), "Filename:");
+  h.Type("abcdefghijkl");
+  h.Press({keys::Enter});
+  EXPECT_EQ(h.DocRow(1), Padded("twelve"));
+}
+
+TEST(LoadScreen, TheFileNamedAtStartUpIsLoaded) {
+  ScratchDir dir;
+  WriteWholeFile("start.scr", "from the command line\r\n");
+  Harness h({"start.scr"});
+  EXPECT_EQ(h.DocRow(1), Padded("from the command line"));
+  EXPECT_EQ(h.editor().fileName, "start.scr");
+  EXPECT_EQ(h.ScreenRow(25), kMainLabels);
+  EXPECT_TRUE(h.DisplayMirrorsDocument());
+  h.Press({keys::F(9)});  // loaded once per run
+  EXPECT_EQ(h.DocRow(1), Padded(""));
+}
+
+TEST(LoadScreen, AMissingStartUpFileLeavesABlankDocument) {
+  ScratchDir dir;
+  Harness h({"C", "missing"});
+  EXPECT_EQ(h.DocRow(1), Padded(""));
+  EXPECT_EQ(h.display().bells(), 1u);
+  EXPECT_EQ(h.editor().fileName, "missing");
+  EXPECT_EQ(h.ScreenRow(25), kMainLabels);
+}
+
+TEST(LoadScreen, AnOverLongStartUpNameIsAskedFor) {
+  ScratchDir dir;
+  WriteWholeFile("pic", "asked\r\n");
+  Harness h({"a-very-long-name.scr"});
+  EXPECT_EQ(h.ScreenRow(22).substr(30, 9), "Filename:");
+  h.Type("pic");
+  h.Press({keys::Enter});
+  EXPECT_EQ(h.DocRow(1), Padded("asked"));
+  EXPECT_EQ(h.ScreenRow(25), kMainLabels);
+}
+
+}  // namespace
+}  // namespace tg::test
