@@ -79,6 +79,14 @@ void InstallTextModeKeys(Editor& ed) {
 }
 
 void InstallMainMode(Editor& ed) {
+  // Graphics input is a key table of the main loop: when a mode that ended
+  // asks for the main mode while graphics input is on (F8 handled inside the
+  // mode), the main loop gets graphics input back, not the text-mode keys.
+  if (ed.editMode == kGraphicsMode) {
+    InstallGraphicsKeys(ed);
+    ed.restoreMain = 0;
+    return;
+  }
   InstallTextModeKeys(ed);
 }
 

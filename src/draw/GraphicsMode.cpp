@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/Centring.h"
+#include "core/CursorKeys.h"
 #include "core/Editor.h"
 #include "core/MainMode.h"
 #include "core/RowEditing.h"
@@ -36,19 +37,8 @@ const std::array<GraphicsKey, 11> kGraphicsKeys = {{
 
 void EnterGraphicsMode(Editor& ed) {
   ed.editMode = kGraphicsMode;
-  for (int key = 1; key <= 22; ++key) ed.trap.Disable(key);
   ed.currentSet = 1;
-  ed.labels.Hide(ed.display);
-  LabelCharSet(ed);
-  for (const GraphicsKey& k : kGraphicsKeys) ed.trap.Define(k.key, k.shiftByte, k.scanCode);
-  ed.labels.Show(ed.display);
-  for (int key = 1; key <= KeyTrap::kKeys; ++key) ed.trap.Enable(key);
-  // The cursor keys keep their moves.
-  for (int key = 1; key <= 10; ++key) ed.trap.Bind(key, {TypeSetChar, key});
-  for (const GraphicsKey& k : kGraphicsKeys) ed.trap.Bind(k.key, k.handler);
-  // A mode that ended under us (one opened while F5 waited, say) may have
-  // asked for the main mode; graphics input now stands in its place.
-  ed.restoreMain = 0;
+  InstallGraphicsKeys(ed);
 }
 
 void LeaveGraphicsMode(Editor& ed) {
@@ -58,6 +48,19 @@ void LeaveGraphicsMode(Editor& ed) {
 }
 
 }  // namespace
+
+void InstallGraphicsKeys(Editor& ed) {
+  for (int key = 1; key <= 22; ++key) ed.trap.Disable(key);
+  ed.labels.Hide(ed.display);
+  LabelCharSet(ed);
+  for (const GraphicsKey& k : kGraphicsKeys) ed.trap.Define(k.key, k.shiftByte, k.scanCode);
+  ed.labels.Show(ed.display);
+  for (int key = 1; key <= KeyTrap::kKeys; ++key) ed.trap.Enable(key);
+  for (int key = 1; key <= 10; ++key) ed.trap.Bind(key, {TypeSetChar, key});
+  const std::array<Handler, 4> moves = {{{MoveUp}, {MoveLeft}, {MoveRight}, {MoveDown}}};
+  for (int key = 11; key <= 14; ++key) ed.trap.Bind(key, moves[key - 11]);
+  for (const GraphicsKey& k : kGraphicsKeys) ed.trap.Bind(k.key, k.handler);
+}
 
 void ToggleEditMode(Editor& ed, int) {
   if (ed.editMode == kTextMode) {
