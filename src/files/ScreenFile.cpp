@@ -1,6 +1,7 @@
 #include "files/ScreenFile.h"
 
 #include <algorithm>
+#include <array>
 #include <istream>
 #include <vector>
 
@@ -11,6 +12,21 @@ constexpr char kCarriageReturn = 13;
 constexpr char kLineFeed = 10;
 constexpr char kEndOfFile = 26;
 constexpr std::size_t kChunk = 64 * 1024;
+
+// The bytes that can end a line or the file, or that are dropped.
+constexpr std::array<bool, 256> kSignificant = [] {
+  std::array<bool, 256> table{};
+  for (const char c : {kCarriageReturn, kLineFeed, '\0', kEndOfFile}) {
+    table[static_cast<unsigned char>(c)] = true;
+  }
+  return table;
+}();
+
+// The first byte of `bytes` from `from` on that is significant, or the end.
+std::size_t NextSignificant(std::string_view bytes, std::size_t from) {
+  while (from < bytes.size() && !kSignificant[static_cast<unsigned char>(bytes[from])]) ++from;
+  return from;
+}
 
 }  // namespace
 
@@ -57,8 +73,7 @@ void ScreenFileReader::Feed(std::string_view bytes) {
     }
     // The row is full: the rest of the line only matters for where it ends.
     // Skip ahead to the next byte that could end the line or the file.
-    const std::size_t next = bytes.find_first_of(std::string_view("\r\n\0\x1a", 4), i + 1);
-    const std::size_t stop = next == std::string_view::npos ? bytes.size() : next;
+    const std::size_t stop = NextSignificant(bytes, i + 1);
     if (stop > i + 1) {
       afterLineFeed_ = false;  // the last byte skipped is an ordinary one
       i = stop - 1;
