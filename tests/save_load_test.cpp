@@ -47,16 +47,17 @@ void Draw(Harness& h) {
   h.Type("World");
 }
 
-// Takes away the right to write into the current directory, and to read
-// files that are not readable to others, while it lives. The superuser has
-// those rights whatever the permission bits say, so a test run as the
-// superuser becomes an ordinary user meanwhile.
+// Takes away the right to write into the current directory (unless
+// `writableDir`), and to read or write files that others may not, while it
+// lives. The superuser has those rights whatever the permission bits say, so
+// a test run as the superuser becomes an ordinary user meanwhile.
 class Unprivileged {
  public:
-  explicit Unprivileged(const fs::path& dir) : dir_(dir) {
-    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                              fs::perms::group_exec | fs::perms::others_read |
-                              fs::perms::others_exec);
+  explicit Unprivileged(const fs::path& dir, bool writableDir = false) : dir_(dir) {
+    fs::permissions(dir_, writableDir ? fs::perms::all
+                                      : fs::perms::owner_read | fs::perms::owner_exec |
+                                            fs::perms::group_read | fs::perms::group_exec |
+                                            fs::perms::others_read | fs::perms::others_exec);
     if (::geteuid() == 0 && ::seteuid(65534) != 0) std::abort();
   }
   ~Unprivileged() {
@@ -170,10 +171,12 @@ TEST(SaveScreen, ThroughASymbolicLinkReplacesTheFileItPointsTo) {
   EXPECT_EQ(ReadWholeFile("target"), FormatScreenFile(h.editor().doc));
 }
 
+enum class Rights { kAll, kReadOnlyDir, kUnprivileged };
+
 struct FailureCase {
   const char* name;
   const char* fileName;
-  bool readOnlyDir;
+  Rights rights;
 };
 
 class SaveFailure : public testing::TestWithParam<FailureCase> {};
@@ -182,12 +185,15 @@ TEST_P(SaveFailure, LeavesTheOldFileAndTheDocumentAndBeepsAndPauses) {
   ScratchDir dir;
   fs::create_directory("adir");
   WriteWholeFile("old", "old contents");
+  fs::permissions("old", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   Harness h;
   Draw(h);
   const std::string before = FormatScreenFile(h.editor().doc);
   {
-    std::optional<Unprivileged> readOnly;
-    if (GetParam().readOnlyDir) readOnly.emplace(dir.path());
+    std::optional<Unprivileged> user;
+    if (GetParam().rights != Rights::kAll) {
+      user.emplace(dir.path(), GetParam().rights == Rights::kUnprivileged);
+    }
     Save(h, GetParam().fileName);
   }
   EXPECT_EQ(ReadWholeFile("old"), "old contents");
@@ -201,12 +207,14 @@ TEST_P(SaveFailure, LeavesTheOldFileAndTheDocumentAndBeepsAndPauses) {
   EXPECT_EQ(h.ScreenRow(25), kMainLabels);
 }
 
-INSTANTIATE_TEST_SUITE_P(SaveScreen, SaveFailure,
-                         testing::Values(FailureCase{"NameIsADirectory", "adir", false},
-                                         FailureCase{"MissingDirectory", "nodir/pic", false},
-                                         FailureCase{"ReadOnlyDirectoryNewFile", "new", true},
-                                         FailureCase{"ReadOnlyDirectoryOldFile", "old", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    SaveScreen, SaveFailure,
+    testing::Values(FailureCase{"NameIsADirectory", "adir", Rights::kAll},
+                    FailureCase{"MissingDirectory", "nodir/pic", Rights::kAll},
+                    FailureCase{"ReadOnlyDirectoryNewFile", "new", Rights::kReadOnlyDir},
+                    FailureCase{"ReadOnlyDirectoryOldFile", "old", Rights::kReadOnlyDir},
+                    FailureCase{"ReadOnlyFile", "old", Rights::kUnprivileged}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct ReasonCase {
   const char* name;

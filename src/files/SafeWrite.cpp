@@ -82,7 +82,7 @@ std::string WriteFileSafely(std::string_view name, std::string_view bytes) {
     if (S_ISDIR(info.st_mode)) return Reason(EISDIR);
     if (!S_ISREG(info.st_mode)) return Reason(EINVAL);  // a device, a pipe, ...
     // A file we could not open for writing stays as it is.
-    if (::access(target.c_str(), W_OK) != 0) return Reason(errno);
+    if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return Reason(errno);
     oldMode = info.st_mode & 07777;
   }
 

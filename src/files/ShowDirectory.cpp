@@ -38,7 +38,7 @@ void ShowDirectory(Editor& ed, int) {
       row = 1;
     }
     ed.display.MoveCursor(row++, 1);
-    ed.display.WriteText(line);
+    ed.display.WriteText(std::string_view(line).substr(0, Display::kCols));
   }
   ed.display.MoveCursor(Display::kRows, 1);
   ed.display.WriteText("Strike a key when ready....");
