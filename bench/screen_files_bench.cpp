@@ -25,15 +25,22 @@ namespace fs = std::filesystem;
 
 constexpr std::size_t kHundredMegabytes = 100u << 20;
 
-// A directory for the files of this run, removed at exit.
+// A directory for the files of this run, removed at exit. Kept on the heap
+// so that it outlives every static destructor that runs before the removal.
 const fs::path& WorkDir() {
-  static const fs::path dir = [] {
+  static const fs::path* const dir = [] {
     std::string pattern = (fs::temp_directory_path() / "tg-bench-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-    std::atexit([] { fs::remove_all(WorkDir()); });
-    return fs::path(pattern);
+    return new fs::path(pattern);
   }();
-  return dir;
+  static const bool removeAtExit = [] {
+    return std::atexit([] {
+             std::error_code ignored;
+             fs::remove_all(*dir, ignored);
+           }) == 0;
+  }();
+  (void)removeAtExit;
+  return *dir;
 }
 
 void ReportPeakMemory(benchmark::State& state) {
