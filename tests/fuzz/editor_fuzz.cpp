@@ -16,16 +16,20 @@
 
 namespace {
 
-// Files the editor saves land in a scratch folder of this process.
+// Files the editor saves land in a scratch folder of this process, removed
+// when it ends.
 void WorkInScratchFolder() {
-  static const bool once = [] {
+  static const std::filesystem::path scratch = [] {
     const auto dir =
         std::filesystem::temp_directory_path() / ("tg_editor_fuzz_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     std::filesystem::current_path(dir);
-    return true;
+    std::atexit([] {
+      std::error_code ignored;
+      std::filesystem::remove_all(scratch, ignored);
+    });
+    return dir;
   }();
-  (void)once;
 }
 
 }  // namespace

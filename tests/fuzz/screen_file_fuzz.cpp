@@ -1,0 +1,80 @@
+// The screen-file reader on arbitrary contents, fed in arbitrary pieces: the
+// result is always 24 rows of exactly 80 characters, the same whatever the
+// pieces, and the same as a plain reading of the rules byte by byte.
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "files/ScreenFile.h"
+
+namespace {
+
+void Require(bool ok, const char* what) {
+  if (!ok) {
+    std::fprintf(stderr, "screen file fault: %s\n", what);
+    std::abort();
+  }
+}
+
+// The reading rules, written as plainly as they read.
+tg::ScreenRowsText ReadPlainly(std::string_view bytes) {
+  std::vector<std::string> lines;
+  std::string line;
+  bool any = false;            // the line being read has begun
+  bool afterLineEnd = false;   // the last byte kept was a carriage return ending a line
+  bool afterLineFeed = false;  // the last byte kept was a line feed inside the line
+  for (const char c : bytes) {
+    if (c == 26) break;  // Ctrl+Z ends the file
+    if (c == 0) continue;
+    if (c == 13 && !afterLineFeed) {
+      lines.push_back(line);
+      line.clear();
+      any = false;
+      afterLineEnd = true;
+      continue;
+    }
+    if (c == 10 && afterLineEnd) {
+      afterLineEnd = false;
+      continue;
+    }
+    line += c;
+    any = true;
+    afterLineEnd = false;
+    afterLineFeed = c == 10;
+  }
+  if (any) lines.push_back(line);
+  tg::ScreenRowsText rows;
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    rows[r] = r < lines.size() ? lines[r].substr(0, 80) : "";
+    rows[r].resize(80, ' ');
+  }
+  return rows;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  const unsigned chunking = data[0];
+  const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
+
+  tg::ScreenFileReader whole;
+  whole.Feed(bytes);
+  const tg::ScreenRowsText rows = whole.Finish();
+  for (const std::string& row : rows) Require(row.size() == 80, "a row not 80 long");
+
+  tg::ScreenFileReader pieces;
+  for (std::size_t at = 0, step = 0; at < bytes.size() && !pieces.done(); ++step) {
+    const std::size_t length = 1 + ((chunking >> (step % 8)) & 7) * (step % 3);
+    pieces.Feed(bytes.substr(at, length));
+    at += length;
+  }
+  Require(pieces.Finish() == rows, "the pieces changed the rows");
+  Require(ReadPlainly(bytes) == rows, "the rows differ from the reading rules");
+  return 0;
+}
