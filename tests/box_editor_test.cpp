@@ -5,22 +5,10 @@
 #include "support/Harness.h"
 #include "support/Keys.h"
 #include "support/Moves.h"
+#include "support/Screens.h"
 
 namespace tg::test {
 namespace {
-
-const std::string kTextLabels =
-    "1Help   2File   3AltBox 4Prog   5Xing   6Draw   7Redraw 8GRPH   9Init   10Exit  ";
-
-std::string Codes(std::initializer_list<int> codes) {
-  std::string out;
-  for (int c : codes) out += static_cast<char>(c);
-  return out;
-}
-
-std::string One(int code) {
-  return std::string(1, static_cast<char>(code));
-}
 
 unsigned At(const Harness& h, int row, int col) {
   return h.display().at(row, col).ch;
@@ -85,7 +73,7 @@ TEST_P(Translations, KeyGivesItsCharacterToEveryFieldAcceptedWithEnter) {
   for (const std::string* field : {&box.ul, &box.ur, &box.ll, &box.lr, &box.vs, &box.hs}) {
     EXPECT_EQ(*field, One(c.code));
   }
-  EXPECT_EQ(h.ScreenRow(25), kTextLabels);
+  EXPECT_EQ(h.ScreenRow(25), kMainModeLabels);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -126,7 +114,7 @@ TEST(BoxEditor, FieldsInOrderWithTheLastKeyBeforeEnter) {
   EXPECT_EQ(h.DocRow(1).substr(0, 5), "page ") << "the typed keys never reach the document";
   EXPECT_TRUE(h.DisplayMirrorsDocument());
   EXPECT_EQ(h.Cursor(), std::make_pair(4, 20));
-  EXPECT_EQ(h.ScreenRow(25), kTextLabels);
+  EXPECT_EQ(h.ScreenRow(25), kMainModeLabels);
 
   // The next visit starts from the HS character of this one, unseen.
   h.Press({keys::F(3), keys::Char('9')});

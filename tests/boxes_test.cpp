@@ -3,15 +3,10 @@
 #include "support/Harness.h"
 #include "support/Keys.h"
 #include "support/Moves.h"
+#include "support/Screens.h"
 
 namespace tg::test {
 namespace {
-
-std::string Codes(std::initializer_list<int> codes) {
-  std::string out;
-  for (int c : codes) out += static_cast<char>(c);
-  return out;
-}
 
 TEST(Boxes, SingleBoxFrameAndCursorOnLowerRightCorner) {
   Harness h;

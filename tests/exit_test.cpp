@@ -5,12 +5,10 @@
 #include "support/Harness.h"
 #include "support/Keys.h"
 #include "support/ScratchDir.h"
+#include "support/Screens.h"
 
 namespace tg::test {
 namespace {
-
-const std::string kMainLabels =
-    "1Help   2File   3AltBox 4Prog   5Xing   6Draw   7Redraw 8GRPH   9Init   10Exit  ";
 
 class ExitYes : public testing::TestWithParam<const char*> {};
 
@@ -47,7 +45,7 @@ TEST_P(ExitOtherAnswer, RunsTheSaveAndGoesOnEditing) {
   h.Press({keys::Enter});
   EXPECT_EQ(ReadWholeFile("saved").substr(0, 4), "keep");
   EXPECT_TRUE(h.DisplayMirrorsDocument());
-  EXPECT_EQ(h.ScreenRow(25), kMainLabels);
+  EXPECT_EQ(h.ScreenRow(25), kMainModeLabels);
   EXPECT_EQ(h.Cursor(), std::make_pair(1, 5));
   EXPECT_FALSE(h.exitStatus());
 }

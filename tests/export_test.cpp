@@ -12,15 +12,13 @@
 #include "support/Keys.h"
 #include "support/Moves.h"
 #include "support/ScratchDir.h"
+#include "support/Screens.h"
 
 namespace tg::test {
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-
-const std::string kMainLabels =
-    "1Help   2File   3AltBox 4Prog   5Xing   6Draw   7Redraw 8GRPH   9Init   10Exit  ";
 
 // The settings of the worked example: numbered from 100 by 10, trimmed,
 // "OUT " before and ";" after each row, quoted.
@@ -243,7 +241,7 @@ TEST(ExportScreen, AsksEachQuestionInItsPlaceAndWritesTheFile) {
   EXPECT_EQ(got[2], " 120 OUT \"Hello\";\r");
   EXPECT_EQ(got[23], " 330 OUT \"\";\r");
   EXPECT_TRUE(h.DisplayMirrorsDocument());
-  EXPECT_EQ(h.ScreenRow(25), kMainLabels);
+  EXPECT_EQ(h.ScreenRow(25), kMainModeLabels);
   EXPECT_EQ(h.Cursor(), std::make_pair(3, 6));
   EXPECT_EQ(h.editor().fileName, "out.bas");
 
@@ -289,7 +287,7 @@ TEST(ExportScreen, KeepsAskingForAFileNameUntilItHasOne) {
   EXPECT_EQ(h.ScreenRow(22).substr(30, 9), "Filename:");
   AnswerAll(h, {"twelve-chars"});
   EXPECT_TRUE(fs::exists("twelve-chars"));
-  EXPECT_EQ(h.ScreenRow(25), kMainLabels);
+  EXPECT_EQ(h.ScreenRow(25), kMainModeLabels);
 }
 
 TEST(ExportScreen, AFileThatCannotBeWrittenIsReportedAndLeftAlone) {
@@ -304,7 +302,7 @@ TEST(ExportScreen, AFileThatCannotBeWrittenIsReportedAndLeftAlone) {
   EXPECT_GE(h.console().slept(), 2500ms);
   EXPECT_TRUE(h.DisplayMirrorsDocument());
   EXPECT_EQ(h.DocRow(1).substr(0, 2), "Hi");
-  EXPECT_EQ(h.ScreenRow(25), kMainLabels);
+  EXPECT_EQ(h.ScreenRow(25), kMainModeLabels);
 }
 
 // The other side: real programs read what the export writes.

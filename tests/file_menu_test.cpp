@@ -7,14 +7,13 @@
 #include "support/Keys.h"
 #include "support/Moves.h"
 #include "support/ScratchDir.h"
+#include "support/Screens.h"
 
 namespace tg::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kMainLabels =
-    "1Help   2File   3AltBox 4Prog   5Xing   6Draw   7Redraw 8GRPH   9Init   10Exit  ";
 const std::string kMenuLabels =
     "1Help   2Save   3Load   4Dir    5       6       7       8       9       10Main  ";
 
@@ -30,12 +29,12 @@ TEST(FileMenu, ShowsItsLabelsOverTheDocumentAndF10GoesBack) {
   EXPECT_EQ(h.ScreenRow(25), kMenuLabels);
   EXPECT_TRUE(h.DisplayMirrorsDocument());
   h.Press({keys::F(10)});
-  EXPECT_EQ(h.ScreenRow(25), kMainLabels);
+  EXPECT_EQ(h.ScreenRow(25), kMainModeLabels);
   EXPECT_EQ(h.Cursor(), std::make_pair(4, 6));
   EXPECT_EQ(h.DocRow(1), Padded("abc"));
   h.Press({keys::Right, keys::F(2), keys::F(10)});  // the main mode's keys work again
   EXPECT_EQ(h.Cursor(), std::make_pair(4, 7));
-  EXPECT_EQ(h.ScreenRow(25), kMainLabels);
+  EXPECT_EQ(h.ScreenRow(25), kMainModeLabels);
 }
 
 TEST(FileMenu, MainModeCommandsStartNothingWhileItWaits) {
@@ -58,7 +57,7 @@ TEST(FileMenu, KeysItDoesNotTrapReachTheMainLoopAfterwards) {
   h.Press({keys::F(10)});
   EXPECT_EQ(h.DocRow(1), Padded("xy"));
   EXPECT_EQ(h.Cursor(), std::make_pair(1, 3));
-  EXPECT_EQ(h.ScreenRow(25), kMainLabels);
+  EXPECT_EQ(h.ScreenRow(25), kMainModeLabels);
 }
 
 TEST(FileMenu, KeysTypedBeforeSaveAreTheFileName) {
@@ -67,7 +66,7 @@ TEST(FileMenu, KeysTypedBeforeSaveAreTheFileName) {
   h.Press({keys::F(2), keys::Char('p'), keys::Char('i'), keys::F(2), keys::Enter});
   EXPECT_TRUE(fs::exists("pi"));
   EXPECT_EQ(h.DocRow(1), Padded(""));
-  EXPECT_EQ(h.ScreenRow(25), kMainLabels);
+  EXPECT_EQ(h.ScreenRow(25), kMainModeLabels);
 }
 
 TEST(FileMenu, AfterTheHelpScreenItIsStillTheFileMenu) {
@@ -77,16 +76,16 @@ TEST(FileMenu, AfterTheHelpScreenItIsStillTheFileMenu) {
   EXPECT_EQ(h.ScreenRow(25), kMenuLabels);
   EXPECT_TRUE(h.DisplayMirrorsDocument());
   h.Press({keys::F(10)});
-  EXPECT_EQ(h.ScreenRow(25), kMainLabels);
+  EXPECT_EQ(h.ScreenRow(25), kMainModeLabels);
 }
 
 TEST(FileMenu, ASaveOrLoadLeavesIt) {
   ScratchDir dir;
   Harness h;
   h.Press({keys::F(2), keys::F(3), keys::Enter});
-  EXPECT_EQ(h.ScreenRow(25), kMainLabels);
+  EXPECT_EQ(h.ScreenRow(25), kMainModeLabels);
   h.Press({keys::F(2), keys::F(2), keys::Enter});
-  EXPECT_EQ(h.ScreenRow(25), kMainLabels);
+  EXPECT_EQ(h.ScreenRow(25), kMainModeLabels);
   h.Type("a");  // typed, not a file name
   EXPECT_EQ(h.DocRow(1), Padded("a"));
 }
@@ -127,7 +126,7 @@ TEST(ShowDirectory, ListsTheDirectoryThenRedrawsAndInstallsTheMenuAgain) {
   EXPECT_EQ(h.DocRow(1), Padded("doc"));
   EXPECT_EQ(h.ScreenRow(25), kMenuLabels);
   h.Press({keys::F(10)});
-  EXPECT_EQ(h.ScreenRow(25), kMainLabels);
+  EXPECT_EQ(h.ScreenRow(25), kMainModeLabels);
   EXPECT_EQ(h.DocRow(1), Padded("doc"));
 }
 

@@ -3,12 +3,10 @@
 #include "support/Harness.h"
 #include "support/Keys.h"
 #include "support/Moves.h"
+#include "support/Screens.h"
 
 namespace tg::test {
 namespace {
-
-const std::string kTextLabels =
-    "1Help   2File   3AltBox 4Prog   5Xing   6Draw   7Redraw 8GRPH   9Init   10Exit  ";
 
 std::string SetLabels(std::initializer_list<int> codes) {
   std::string line;
@@ -27,7 +25,7 @@ TEST(GraphicsMode, F8ShowsSetOneAndEscGoesBack) {
   EXPECT_EQ(h.ScreenRow(25), SetLabels({218, 191, 192, 217, 196, 179, 195, 180, 193, 194}));
   h.Press({keys::Esc});
   EXPECT_EQ(h.editor().editMode, "GRPH");
-  EXPECT_EQ(h.ScreenRow(25), kTextLabels);
+  EXPECT_EQ(h.ScreenRow(25), kMainModeLabels);
   EXPECT_EQ(h.DocRow(1), std::string(80, ' ')) << "Esc leaves no character";
   h.Press({keys::F(5), keys::Char('x')});  // function keys are commands again
   EXPECT_EQ(static_cast<unsigned char>(h.DocRow(1)[0]), 197);

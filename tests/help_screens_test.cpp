@@ -7,15 +7,13 @@
 #include "support/Harness.h"
 #include "support/Keys.h"
 #include "support/Moves.h"
+#include "support/Screens.h"
 
 namespace tg::test {
 namespace {
 
 constexpr std::uint8_t kHelp = 30;  // yellow on blue
 constexpr std::uint8_t kNormal = 7;
-
-const std::string kTextLabels =
-    "1Help   2File   3AltBox 4Prog   5Xing   6Draw   7Redraw 8GRPH   9Init   10Exit  ";
 
 unsigned At(const Display& d, int row, int col) {
   return d.at(row, col).ch;
@@ -97,7 +95,7 @@ TEST(MainHelp, TwoPagesOverTheDocumentThenBackToTheMainMode) {
   EXPECT_EQ(d.at(22, 78).attr, kHelp) << "the window's edge";
   EXPECT_EQ(Text(d, 24, 1, 10), "bottom row") << "the first page leaves the document around it";
   EXPECT_EQ(d.at(24, 1).attr, kNormal);
-  EXPECT_EQ(h.ScreenRow(25), kTextLabels);
+  EXPECT_EQ(h.ScreenRow(25), kMainModeLabels);
   EXPECT_FALSE(d.cursor().visible);
 
   h.Press({keys::Char(' ')});
@@ -118,7 +116,7 @@ TEST(MainHelp, TwoPagesOverTheDocumentThenBackToTheMainMode) {
 
   h.Press({keys::Char(' ')});
   ExpectDocumentBack(h);
-  EXPECT_EQ(h.ScreenRow(25), kTextLabels);
+  EXPECT_EQ(h.ScreenRow(25), kMainModeLabels);
   ExpectKeysOn(h.editor(), Keys(1, 22));
   h.Press({keys::F(1), keys::Char(' '), keys::Char(' ')});
   ExpectDocumentBack(h);  // F1 opens it again
@@ -133,7 +131,7 @@ TEST_P(ClosingKeys, AnyKeyTurnsAndClosesThePagesAndDoesNothingElse) {
   EXPECT_EQ(Text(h.display(), 2, 37, 11), "<< Boxes >>");
   h.Press({GetParam()});
   ExpectDocumentBack(h);
-  EXPECT_EQ(h.ScreenRow(25), kTextLabels);
+  EXPECT_EQ(h.ScreenRow(25), kMainModeLabels);
   EXPECT_EQ(h.exitStatus(), std::nullopt);
 }
 
@@ -247,7 +245,7 @@ TEST(FileHelp, OverTheDocumentThenBackToTheWaitingFileMenu) {
   h.Press({keys::F(1), keys::Char(' ')});
   ExpectDocumentBack(h);  // F1 opens it again
   h.Press({keys::F(10)});
-  EXPECT_EQ(h.ScreenRow(25), kTextLabels);
+  EXPECT_EQ(h.ScreenRow(25), kMainModeLabels);
   ExpectDocumentBack(h);
 }
 

@@ -3,6 +3,7 @@
 #include "support/Harness.h"
 #include "support/Keys.h"
 #include "support/Moves.h"
+#include "support/Screens.h"
 
 namespace tg::test {
 namespace {
@@ -10,9 +11,6 @@ namespace {
 unsigned At(const Harness& h, int row, int col) {
   return static_cast<unsigned char>(h.DocRow(row)[col - 1]);
 }
-
-const std::string kTextLabels =
-    "1Help   2File   3AltBox 4Prog   5Xing   6Draw   7Redraw 8GRPH   9Init   10Exit  ";
 
 TEST(LineDraw, LabelsShowWhatTheTogglesWillDo) {
   Harness h;
@@ -22,7 +20,7 @@ TEST(LineDraw, LabelsShowWhatTheTogglesWillDo) {
   h.Press({keys::F(2), keys::F(3)});
   EXPECT_EQ(h.ScreenRow(25).substr(8, 16), "2Sngl   3P-Up   ");
   h.Press({keys::F(10)});
-  EXPECT_EQ(h.ScreenRow(25), kTextLabels);
+  EXPECT_EQ(h.ScreenRow(25), kMainModeLabels);
 }
 
 TEST(LineDraw, WorkedPathWithCornersAndWraps) {

@@ -14,15 +14,13 @@
 #include "support/Keys.h"
 #include "support/Moves.h"
 #include "support/ScratchDir.h"
+#include "support/Screens.h"
 
 namespace tg::test {
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-
-const std::string kMainLabels =
-    "1Help   2File   3AltBox 4Prog   5Xing   6Draw   7Redraw 8GRPH   9Init   10Exit  ";
 
 std::string Padded(const std::string& text) {
   return text + std::string(80 - text.size(), ' ');
@@ -82,7 +80,7 @@ TEST(SaveScreen, WritesTheDocumentAsAScreenFileAndReturnsToTheMainMode) {
   EXPECT_TRUE(h.DisplayMirrorsDocument());
   EXPECT_EQ(h.Cursor(), std::make_pair(3, 10));  // where it was
   EXPECT_EQ(h.display().cursor().shape, CursorShape::kBlock);
-  EXPECT_EQ(h.ScreenRow(25), kMainLabels);
+  EXPECT_EQ(h.ScreenRow(25), kMainModeLabels);
   h.Type("!");  // typing goes on in the main mode
   EXPECT_EQ(h.DocRow(3), Padded("    World!"));
 }
@@ -113,7 +111,7 @@ TEST(SaveScreen, AnEmptyAnswerWithoutANameWritesNothing) {
   h.Press({keys::F(2), keys::F(2), keys::Enter});
   EXPECT_TRUE(fs::is_empty(dir.path()));
   EXPECT_TRUE(h.DisplayMirrorsDocument());
-  EXPECT_EQ(h.ScreenRow(25), kMainLabels);
+  EXPECT_EQ(h.ScreenRow(25), kMainModeLabels);
 }
 
 TEST(SaveScreen, TakesTwelveCharactersAndAsksAgainForThirteen) {
@@ -204,7 +202,7 @@ TEST_P(SaveFailure, LeavesTheOldFileAndTheDocumentAndBeepsAndPauses) {
   EXPECT_GE(h.console().slept(), 2500ms);
   EXPECT_LE(h.console().slept(), 3500ms);
   EXPECT_TRUE(h.DisplayMirrorsDocument());
-  EXPECT_EQ(h.ScreenRow(25), kMainLabels);
+  EXPECT_EQ(h.ScreenRow(25), kMainModeLabels);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -278,7 +276,7 @@ TEST(LoadScreen, ReadsTheFileIntoTheDocumentAndPutsTheCursorHome) {
   EXPECT_EQ(h.display().cursor(), (DisplayCursor{1, 1, true, CursorShape::kBlock}));
   EXPECT_TRUE(h.DisplayMirrorsDocument());
   EXPECT_EQ(h.editor().fileName, "pic");
-  EXPECT_EQ(h.ScreenRow(25), kMainLabels);
+  EXPECT_EQ(h.ScreenRow(25), kMainModeLabels);
   EXPECT_EQ(h.console().slept(), 0ms);
 }
 
@@ -325,7 +323,7 @@ TEST_P(LoadNotFound, SaysNonExistantFileBeepsPausesAndKeepsTheDocument) {
   EXPECT_EQ(h.Cursor(), std::make_pair(1, 1));
   EXPECT_TRUE(h.DisplayMirrorsDocument());
   EXPECT_EQ(h.editor().fileName, GetParam().fileName);
-  EXPECT_EQ(h.ScreenRow(25), kMainLabels);
+  EXPECT_EQ(h.ScreenRow(25), kMainModeLabels);
 }
 
 INSTANTIATE_TEST_SUITE_P(LoadScreen, LoadNotFound,
@@ -366,7 +364,7 @@ TEST(LoadScreen, TheFileNamedAtStartUpIsLoaded) {
   Harness h({"start.scr"});
   EXPECT_EQ(h.DocRow(1), Padded("from the command line"));
   EXPECT_EQ(h.editor().fileName, "start.scr");
-  EXPECT_EQ(h.ScreenRow(25), kMainLabels);
+  EXPECT_EQ(h.ScreenRow(25), kMainModeLabels);
   EXPECT_TRUE(h.DisplayMirrorsDocument());
   h.Press({keys::F(9)});  // loaded once per run
   EXPECT_EQ(h.DocRow(1), Padded(""));
@@ -378,7 +376,7 @@ TEST(LoadScreen, AMissingStartUpFileLeavesABlankDocument) {
   EXPECT_EQ(h.DocRow(1), Padded(""));
   EXPECT_EQ(h.display().bells(), 1u);
   EXPECT_EQ(h.editor().fileName, "missing");
-  EXPECT_EQ(h.ScreenRow(25), kMainLabels);
+  EXPECT_EQ(h.ScreenRow(25), kMainModeLabels);
 }
 
 TEST(LoadScreen, AnOverLongStartUpNameIsAskedFor) {
@@ -389,7 +387,7 @@ TEST(LoadScreen, AnOverLongStartUpNameIsAskedFor) {
   h.Type("pic");
   h.Press({keys::Enter});
   EXPECT_EQ(h.DocRow(1), Padded("asked"));
-  EXPECT_EQ(h.ScreenRow(25), kMainLabels);
+  EXPECT_EQ(h.ScreenRow(25), kMainModeLabels);
 }
 
 }  // namespace

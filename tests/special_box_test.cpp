@@ -6,22 +6,10 @@
 #include "support/Harness.h"
 #include "support/Keys.h"
 #include "support/Moves.h"
+#include "support/Screens.h"
 
 namespace tg::test {
 namespace {
-
-const std::string kTextLabels =
-    "1Help   2File   3AltBox 4Prog   5Xing   6Draw   7Redraw 8GRPH   9Init   10Exit  ";
-
-std::string Codes(std::initializer_list<int> codes) {
-  std::string out;
-  for (int c : codes) out += static_cast<char>(c);
-  return out;
-}
-
-std::string One(int code) {
-  return std::string(1, static_cast<char>(code));
-}
 
 std::vector<std::string> Screen(const Harness& h) {
   std::vector<std::string> rows;
@@ -90,7 +78,7 @@ TEST_P(Presets, SetTheSixCharactersAndBringTheDocumentBack) {
   EXPECT_TRUE(h.DisplayMirrorsDocument());
   EXPECT_EQ(h.Cursor(), std::make_pair(7, 33));
   EXPECT_TRUE(h.display().cursor().visible);
-  EXPECT_EQ(h.ScreenRow(25), kTextLabels);
+  EXPECT_EQ(h.ScreenRow(25), kMainModeLabels);
 }
 
 INSTANTIATE_TEST_SUITE_P(SpecialBoxMenu, Presets,
@@ -119,7 +107,7 @@ TEST(SpecialBoxMenu, OtherKeysAreIgnoredAndXLeavesTheBoxAsItWas) {
   EXPECT_EQ(h.editor().specialBox.hs, "");
   EXPECT_EQ(h.DocRow(1).substr(0, 5), "keep ");
   EXPECT_TRUE(h.DisplayMirrorsDocument());
-  EXPECT_EQ(h.ScreenRow(25), kTextLabels);
+  EXPECT_EQ(h.ScreenRow(25), kMainModeLabels);
 
   h.Press({keys::F(3), keys::Char('2'), keys::F(3), keys::Char('x')});
   EXPECT_EQ(h.editor().specialBox.ul, One(213)) << "x keeps the style chosen before";
@@ -150,7 +138,7 @@ TEST(SpecialBoxMenu, TrappedKeysLeftOnDoNotTouchTheDocumentWhileItIsUp) {
   EXPECT_EQ(Screen(h), menu);
   EXPECT_EQ(h.DocRow(1).substr(0, 3), "abc");
   h.Press({keys::Char('x')});
-  EXPECT_EQ(h.ScreenRow(25), kTextLabels);
+  EXPECT_EQ(h.ScreenRow(25), kMainModeLabels);
   EXPECT_TRUE(h.DisplayMirrorsDocument());
 }
 

@@ -9,36 +9,8 @@ set -euo pipefail
 
 program=${1:?usage: tmux_files.sh PATH/TO/tessellographer}
 
-fail() {
-  echo "tmux_files.sh: FAIL: $*" >&2
-  if [[ -n ${socket:-} ]] && tmux_ has-session -t tg 2>/dev/null; then
-    echo "--- the screen ---" >&2
-    tmux_ capture-pane -p -t tg >&2 || true
-    echo "------------------" >&2
-  fi
-  exit 1
-}
-
-command -v tmux >/dev/null || fail "tmux is not installed"
-[[ -x $program ]] || fail "no program at '$program'"
-program=$(cd "$(dirname "$program")" && pwd)/$(basename "$program")
-
-work=$(mktemp -d)
-# A server of our own, its socket in our own directory: removed with it.
-socket="$work/tmux.socket"
-tmux_() { tmux -S "$socket" -f "$work/tmux.conf" "$@"; }
-cleanup() {
-  tmux_ kill-server 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-unset TMUX
-
-cat >"$work/tmux.conf" <<'EOF'
-set -g default-terminal tmux-256color
-set -sg escape-time 0
-set -g status off
-EOF
+# shellcheck source=tests/e2e/tmux_lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/tmux_lib.sh"
 
 # The program runs in a directory of its own, where the screen file lands.
 mkdir "$work/files"
@@ -57,24 +29,6 @@ echo "exited with \$status"
 exec sleep 600
 EOF
 chmod +x "$work/pane.sh"
-
-screen() { tmux_ capture-pane -p -t tg; }
-row() { screen | sed -n "${1}p"; }
-shows() { [[ $(screen) == *"$1"* ]]; }
-
-# Waits up to 10 s for a command to succeed.
-wait_for() {
-  local what=$1
-  shift
-  for ((i = 0; i < 200; i++)); do
-    if "$@"; then return 0; fi
-    sleep 0.05
-  done
-  fail "timed out waiting for $what"
-}
-
-keys() { tmux_ send-keys -t tg "$@"; }
-text() { tmux_ send-keys -t tg -l "$1"; }
 
 # Starts the program with arguments "$@" and passes the two start-up pages.
 start() {
