@@ -54,7 +54,7 @@ struct Editor {
   KeyTrap trap;
   std::deque<QueuedKey> keyboard;
   std::uint64_t nextKeySeq = 1;
-  int answerDepth = 0;  // while an answer is typed, trapped keys wait
+  int answerDepth = 0;             // while an answer is typed, trapped keys wait
   bool restingInMainLoop = false;  // the main loop waits for a key, no handler runs
   SoftKeyLine labels;
   int leaveMode = 0;

@@ -61,7 +61,9 @@ const std::array<Entry, 255>& ReverseTable() {
 
 }  // namespace
 
-char32_t ToUnicode(std::uint8_t code) { return kGlyphs[code]; }
+char32_t ToUnicode(std::uint8_t code) {
+  return kGlyphs[code];
+}
 
 std::optional<std::uint8_t> FromUnicode(char32_t ch) {
   const auto& table = ReverseTable();

@@ -17,6 +17,8 @@ inline std::string Codes(std::initializer_list<int> codes) {
   return out;
 }
 
-inline std::string One(int code) { return std::string(1, static_cast<char>(code)); }
+inline std::string One(int code) {
+  return std::string(1, static_cast<char>(code));
+}
 
 }  // namespace tg::test
