@@ -24,8 +24,8 @@ std::pair<std::string, std::string> SplitPath(const std::string& path) {
   return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
 }
 
-// The file that writing `name` should replace: the target of a symbolic link,
-// otherwise the name itself.
+// The file that writing `name` should replace: the target of a symbolic link
+// to an existing file, otherwise the name itself.
 std::string FileToReplace(const std::string& name) {
   struct stat info {};
   if (::lstat(name.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {

@@ -10,7 +10,8 @@ namespace tg {
 // it was: the bytes go to a new file in the same directory, are flushed to
 // the disk, and the new file is then renamed over the old one. The new file
 // gets the old one's permission bits (or the usual ones for a new file); a
-// name that is a symbolic link has the file it points to replaced.
+// name that is a symbolic link to an existing file has that file replaced,
+// and a link that leads nowhere is replaced by the new file itself.
 //
 // Returns an empty string on success, otherwise the system's reason, such
 // as "Permission denied"; nothing has then changed on the disk.
