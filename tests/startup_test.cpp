@@ -75,6 +75,16 @@ TEST(Startup, F9StartsAfresh) {
   EXPECT_EQ(h.DocRow(2), std::string(80, ' '));
 }
 
+TEST(Startup, PressesRememberedWhenF9RanStillRunAfterTheRestart) {
+  // The second F5 waits while the first one waits for its letter; F9
+  // abandons the first, and the second then takes the letter.
+  Harness h;
+  h.Press({keys::F(5), keys::F(5), keys::F(9), keys::Char('x')});
+  EXPECT_EQ(static_cast<unsigned char>(h.DocRow(1)[0]), 197);
+  EXPECT_EQ(h.Cursor(), std::make_pair(1, 1));
+  EXPECT_EQ(h.editor().trap.state(5), KeyTrap::State::kOn);
+}
+
 TEST(Startup, KeysTypedAfterF9AreTypedAfterTheRestart) {
   Harness h;
   h.Press({keys::Char('a'), keys::F(9), keys::Char('b'), keys::Char('c')});

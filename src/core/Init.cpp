@@ -45,7 +45,7 @@ int RunEditor(Editor& ed) {
       MainLoop(ed);
     } catch (const RestartEditor&) {
       // Whatever was running is abandoned; no key stays held.
-      ed.trap.ReleaseAll();
+      ed.trap.ReleaseHeldKeys();
       ed.currentKey.clear();
       ed.answerDepth = 0;
     } catch (const ProgramExit& exit) {

@@ -76,10 +76,11 @@ void KeyTrap::EndRun(int key) {
   MarkReadyIfSo(k);
 }
 
-void KeyTrap::ReleaseAll() {
+void KeyTrap::ReleaseHeldKeys() {
   for (Key& k : keys_) {
-    if (k.state == State::kHeld) k.state = State::kOn;
-    k.pending = false;
+    if (k.state != State::kHeld) continue;
+    k.state = State::kOn;
+    MarkReadyIfSo(k);
   }
 }
 

@@ -51,8 +51,9 @@ class KeyTrap {
   Handler BeginRun(int key);
   void EndRun(int key);
 
-  // After an abandoned run: nothing held, nothing pending.
-  void ReleaseAll();
+  // After runs were abandoned (F9): no key is held any more. Presses still
+  // remembered are kept; they run once their keys are on again.
+  void ReleaseHeldKeys();
 
   State state(int key) const { return keys_[key].state; }
   bool pending(int key) const { return keys_[key].pending; }
