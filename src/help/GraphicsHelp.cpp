@@ -103,14 +103,11 @@ const HelpPage kPage{.clearFirst = true,
                      .lines = &kGraphicsPage,
                      .prompt = kNoPrompt};
 
-constexpr std::array<int, 22> kGraphicsKeys = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11,
-                                               12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22};
-
 }  // namespace
 
 void GraphicsHelp(Editor& ed) {
   ShowHelpPage(ed, kPage);
-  CloseHelp(ed, kGraphicsKeys);
+  CloseHelp(ed, kKeysOneTo22);
 }
 
 }  // namespace tg

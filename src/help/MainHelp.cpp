@@ -214,15 +214,12 @@ const HelpPage kPage2{.clearFirst = true,
                       .lines = &kMorePage,
                       .prompt = kNoPrompt};
 
-constexpr std::array<int, 22> kMainModeKeys = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11,
-                                               12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22};
-
 }  // namespace
 
 void MainHelp(Editor& ed, int) {
   ShowHelpPage(ed, kPage1);
   ShowHelpPage(ed, kPage2);
-  CloseHelp(ed, kMainModeKeys);
+  CloseHelp(ed, kKeysOneTo22);
 }
 
 }  // namespace tg
