@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/Editor.h"
-#include "core/Init.h"
+#include "editor/Init.h"
 #include "terminal/KeyDecoder.h"
 #include "terminal/Renderer.h"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/CommandLine.h"
+#include "editor/CommandLine.h"
 #include "support/Harness.h"
 #include "support/Keys.h"
 #include "support/Moves.h"

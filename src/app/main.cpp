@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "core/CommandLine.h"
 #include "core/Editor.h"
-#include "core/Init.h"
-#include "screenkit/TitlePages.h"
+#include "editor/CommandLine.h"
+#include "editor/Init.h"
+#include "editor/TitlePages.h"
 #include "terminal/TerminalConsole.h"
 
 namespace {

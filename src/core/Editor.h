@@ -8,11 +8,8 @@
 #include "core/Document.h"
 #include "core/KeyTrap.h"
 #include "core/SoftKeyLine.h"
-#include "draw/BoxMark.h"
-#include "draw/CharSets.h"
-#include "draw/LineDrawState.h"
+#include "core/ToolState.h"
 #include "screenkit/Console.h"
-#include "specialbox/SpecialBox.h"
 
 namespace tg {
 
@@ -54,7 +51,7 @@ struct Editor {
   KeyTrap trap;
   std::deque<QueuedKey> keyboard;
   std::uint64_t nextKeySeq = 1;
-  int answerDepth = 0;             // while an answer is typed, trapped keys wait
+  int trappedKeysHeld = 0;         // open TrappedKeysHeld scopes: trapped keys wait
   bool restingInMainLoop = false;  // the main loop waits for a key, no handler runs
   SoftKeyLine labels;
   int leaveMode = 0;

@@ -23,7 +23,7 @@ KeyEvent WaitForKey(Editor& ed) {
 
 void IdleUntilInput(Editor& ed, bool reader) {
   RecogniseKeys(ed, /*pastUnreadKeys=*/!reader);
-  if (ed.answerDepth == 0 && ed.trap.AnyReady()) return;
+  if (ed.trappedKeysHeld == 0 && ed.trap.AnyReady()) return;
   if (reader && !ed.keyboard.empty()) return;
   ed.console.WaitForKey();
 }

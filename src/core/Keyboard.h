@@ -20,7 +20,7 @@ KeyEvent WaitForKey(Editor& ed);
 // Blocks until a key press may have arrived, unless work is already waiting:
 // a ready trapped key, or (for a reader) an unread key. A loop that waits
 // with it must either run trapped keys (HandleTrappedKeys, or WaitForKey) or
-// hold them back (answerDepth), or a ready key would keep it from blocking.
+// hold them back (trappedKeysHeld), or a ready key would keep it from blocking.
 void IdleUntilInput(Editor& ed, bool reader = true);
 
 // A key as CurrentKey holds it: one character, or code 0 and the extended code.

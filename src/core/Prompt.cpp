@@ -6,6 +6,7 @@
 #include "core/Editor.h"
 #include "core/Keyboard.h"
 #include "core/TrappedKeys.h"
+#include "core/TrappedKeysHeld.h"
 
 namespace tg {
 namespace {
@@ -17,18 +18,6 @@ constexpr std::uint8_t kEsc = 27;
 constexpr std::uint8_t kDelete = 127;
 
 constexpr int kTextCells = Display::kTextRows * Display::kCols;
-
-// While an answer is typed, trapped keys are recognised but wait.
-class AnswerBeingTyped {
- public:
-  explicit AnswerBeingTyped(Editor& ed) : ed_(ed) { ++ed_.answerDepth; }
-  ~AnswerBeingTyped() { --ed_.answerDepth; }
-  AnswerBeingTyped(const AnswerBeingTyped&) = delete;
-  AnswerBeingTyped& operator=(const AnswerBeingTyped&) = delete;
-
- private:
-  Editor& ed_;
-};
 
 // The echo of the answer on the display. Cells of the text area are counted
 // from 0 at row 1, column 1; the answer's characters stand one after another
@@ -97,7 +86,7 @@ auto Ask(Editor& ed, std::string_view prompt, CursorShape shape, Take take) {
 std::string ReadAnswer(Editor& ed) {
   std::string answer;
   {
-    AnswerBeingTyped typing(ed);
+    const TrappedKeysHeld typing(ed);
     AnswerEcho echo(ed.display);
     for (;;) {
       const KeyEvent key = WaitForKey(ed);

@@ -8,7 +8,7 @@ namespace tg {
 namespace {
 
 bool CanRunTrappedKeys(const Editor& ed) {
-  return ed.answerDepth == 0;
+  return ed.trappedKeysHeld == 0;
 }
 
 void RunTrappedKey(Editor& ed, int key) {

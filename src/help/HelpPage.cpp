@@ -2,9 +2,9 @@
 
 #include "core/Editor.h"
 #include "core/Redraw.h"
+#include "core/WaitForAnyKey.h"
 #include "screenkit/ExplodingWindow.h"
 #include "screenkit/VideoPrint.h"
-#include "screenkit/WaitForAnyKey.h"
 
 namespace tg {
 namespace {

@@ -5,7 +5,7 @@
 #include "core/Editor.h"
 #include "core/Keyboard.h"
 #include "core/Redraw.h"
-#include "screenkit/TrappedKeysHeld.h"
+#include "core/TrappedKeysHeld.h"
 #include "specialbox/LeaveSpecialBoxMenu.h"
 #include "specialbox/SelectionScreen.h"
 #include "specialbox/SpecialBoxPresets.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "FuzzConsole.h"
-#include "core/Init.h"
+#include "editor/Init.h"
 #include "support/FuzzKeys.h"
 
 namespace {

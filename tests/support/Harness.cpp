@@ -1,8 +1,8 @@
 #include "support/Harness.h"
 
-#include "core/CommandLine.h"
-#include "core/Init.h"
-#include "screenkit/TitlePages.h"
+#include "editor/CommandLine.h"
+#include "editor/Init.h"
+#include "editor/TitlePages.h"
 #include "support/Keys.h"
 
 namespace tg::test {

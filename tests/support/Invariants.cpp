@@ -1,7 +1,9 @@
 #include "support/Invariants.h"
 
-#include "core/MainMode.h"
+#include "draw/CharSets.h"
 #include "draw/GraphicsMode.h"
+#include "editor/GraphicsInput.h"
+#include "editor/MainMode.h"
 
 namespace tg::test {
 namespace {
@@ -63,7 +65,7 @@ std::string CheckInvariants(const Editor& ed) {
   if (!ed.restingInMainLoop) return "";
   if (!ed.currentKey.empty()) return "CurrentKey left over";
   if (ed.restoreMain != 0) return "main mode not restored";
-  if (ed.answerDepth != 0) return "an answer still open";
+  if (ed.trappedKeysHeld != 0) return "an answer still open";
   for (int key = 1; key <= KeyTrap::kKeys; ++key) {
     if (ed.trap.state(key) == KeyTrap::State::kHeld) return "key " + std::to_string(key) + " held";
   }

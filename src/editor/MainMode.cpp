@@ -1,4 +1,4 @@
-#include "core/MainMode.h"
+#include "editor/MainMode.h"
 
 #include <array>
 
@@ -6,13 +6,13 @@
 #include "core/ControlFlow.h"
 #include "core/CursorKeys.h"
 #include "core/Editor.h"
-#include "core/ExitConfirmation.h"
 #include "core/Redraw.h"
 #include "core/RowEditing.h"
 #include "draw/Boxes.h"
-#include "draw/GraphicsMode.h"
 #include "draw/Intersection.h"
 #include "draw/LineDrawMode.h"
+#include "editor/ExitConfirmation.h"
+#include "editor/GraphicsInput.h"
 #include "export/ExportScreen.h"
 #include "files/FileMenu.h"
 #include "help/HelpScreens.h"

@@ -1,4 +1,4 @@
-#include "core/ExitConfirmation.h"
+#include "editor/ExitConfirmation.h"
 
 #include "core/ControlFlow.h"
 #include "core/Editor.h"

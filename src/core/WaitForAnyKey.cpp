@@ -1,8 +1,8 @@
-#include "screenkit/WaitForAnyKey.h"
+#include "core/WaitForAnyKey.h"
 
 #include "core/Editor.h"
 #include "core/Keyboard.h"
-#include "screenkit/TrappedKeysHeld.h"
+#include "core/TrappedKeysHeld.h"
 
 namespace tg {
 

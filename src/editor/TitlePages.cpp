@@ -1,13 +1,13 @@
-#include "screenkit/TitlePages.h"
+#include "editor/TitlePages.h"
 
 #include <string_view>
 
 #include "core/Editor.h"
 #include "core/Redraw.h"
+#include "core/WaitForAnyKey.h"
 #include "screenkit/ExplodingWindow.h"
 #include "screenkit/ScreenLines.h"
 #include "screenkit/VideoPrint.h"
-#include "screenkit/WaitForAnyKey.h"
 
 namespace tg {
 namespace {

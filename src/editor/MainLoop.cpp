@@ -1,4 +1,4 @@
-#include "core/MainLoop.h"
+#include "editor/MainLoop.h"
 
 #include <array>
 #include <exception>
@@ -7,13 +7,13 @@
 #include "core/CursorKeys.h"
 #include "core/Editor.h"
 #include "core/Keyboard.h"
-#include "core/MainMode.h"
 #include "core/RowEditing.h"
 #include "core/Ruler.h"
 #include "core/TrappedKeys.h"
 #include "core/Typing.h"
 #include "draw/Boxes.h"
-#include "draw/GraphicsMode.h"
+#include "editor/GraphicsInput.h"
+#include "editor/MainMode.h"
 #include "help/HelpScreens.h"
 
 namespace tg {

@@ -1,10 +1,11 @@
-#include "core/Init.h"
+#include "editor/Init.h"
 
 #include "core/ControlFlow.h"
 #include "core/Editor.h"
-#include "core/MainLoop.h"
-#include "core/MainMode.h"
 #include "core/Redraw.h"
+#include "draw/CharSets.h"
+#include "editor/MainLoop.h"
+#include "editor/MainMode.h"
 #include "files/LoadScreen.h"
 
 namespace tg {
@@ -47,7 +48,7 @@ int RunEditor(Editor& ed) {
       // Whatever was running is abandoned; no key stays held.
       ed.trap.ReleaseHeldKeys();
       ed.currentKey.clear();
-      ed.answerDepth = 0;
+      ed.trappedKeysHeld = 0;
     } catch (const ProgramExit& exit) {
       return exit.status;
     }

@@ -1,4 +1,4 @@
-#include "core/CommandLine.h"
+#include "editor/CommandLine.h"
 
 namespace tg {
 

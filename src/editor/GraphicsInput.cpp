@@ -1,0 +1,73 @@
+#include "editor/GraphicsInput.h"
+
+#include <array>
+
+#include "core/Centring.h"
+#include "core/CursorKeys.h"
+#include "core/Editor.h"
+#include "core/RowEditing.h"
+#include "draw/GraphicsMode.h"
+#include "editor/MainMode.h"
+
+namespace tg {
+namespace {
+
+struct GraphicsKey {
+  int key;
+  std::uint8_t shiftByte;
+  std::uint8_t scanCode;
+  Handler handler;
+};
+
+// Keys 15 to 25 of graphics input: Alt+1..Alt+8 choose the set; Ctrl+C,
+// Alt+Del and Alt+Ins keep their line commands.
+const std::array<GraphicsKey, 11> kGraphicsKeys = {{
+    {15, 8, 2, {SelectCharSet, 1}},
+    {16, 8, 3, {SelectCharSet, 2}},
+    {17, 8, 4, {SelectCharSet, 3}},
+    {18, 8, 5, {SelectCharSet, 4}},
+    {19, 8, 6, {SelectCharSet, 5}},
+    {20, 8, 7, {SelectCharSet, 6}},
+    {21, 8, 8, {SelectCharSet, 7}},
+    {22, 8, 9, {SelectCharSet, 8}},
+    {23, 4, 46, {CentreLine}},
+    {24, 8, 83, {DeleteLine}},
+    {25, 8, 82, {InsertLine}},
+}};
+
+void EnterGraphicsMode(Editor& ed) {
+  ed.editMode = kGraphicsMode;
+  ed.currentSet = 1;
+  InstallGraphicsKeys(ed);
+}
+
+void LeaveGraphicsMode(Editor& ed) {
+  ed.editMode = kTextMode;
+  for (int key = 1; key <= KeyTrap::kKeys; ++key) ed.trap.Disable(key);
+  InstallTextModeKeys(ed);
+}
+
+}  // namespace
+
+void InstallGraphicsKeys(Editor& ed) {
+  for (int key = 1; key <= 22; ++key) ed.trap.Disable(key);
+  ed.labels.Hide(ed.display);
+  LabelCharSet(ed);
+  for (const GraphicsKey& k : kGraphicsKeys) ed.trap.Define(k.key, k.shiftByte, k.scanCode);
+  ed.labels.Show(ed.display);
+  for (int key = 1; key <= KeyTrap::kKeys; ++key) ed.trap.Enable(key);
+  for (int key = 1; key <= 10; ++key) ed.trap.Bind(key, {TypeSetChar, key});
+  const std::array<Handler, 4> moves = {{{MoveUp}, {MoveLeft}, {MoveRight}, {MoveDown}}};
+  for (int key = 11; key <= 14; ++key) ed.trap.Bind(key, moves[key - 11]);
+  for (const GraphicsKey& k : kGraphicsKeys) ed.trap.Bind(k.key, k.handler);
+}
+
+void ToggleEditMode(Editor& ed, int) {
+  if (ed.editMode == kTextMode) {
+    EnterGraphicsMode(ed);
+  } else {
+    LeaveGraphicsMode(ed);
+  }
+}
+
+}  // namespace tg
