@@ -229,7 +229,11 @@ void KeyDecoder::Utf8(std::uint8_t byte, std::vector<KeyEvent>& out) {
   state_ = State::kGround;
   const bool surrogate = codepoint_ >= 0xD800 && codepoint_ <= 0xDFFF;
   if (codepoint_ < min_codepoint_ || codepoint_ > 0x10FFFF || surrogate) return;
-  if (auto code = cp437::FromUnicode(codepoint_)) out.push_back(KeyEvent{*code, 0, 0, 0});
+  if (auto code = cp437::FromUnicode(codepoint_)) {
+    out.push_back(KeyEvent{*code, 0, 0, 0});
+  } else {
+    out.push_back(KeyEvent{0, scan::kNoCodePageForm, scan::kNoCodePageForm, 0});
+  }
 }
 
 }  // namespace tg
