@@ -251,6 +251,18 @@ TEST(SafeWrite, KeepsTheFirstContentARunReplacesAsNameTilde) {
   }
 }
 
+TEST(SafeWrite, WritingInPlaceLeavesExactlyTheNewBytesInEveryLink) {
+  ScratchDir dir;
+  WriteWholeFile("pic", "a rather longer old content");
+  Output("ln pic other-name");
+  const auto [inode, links] = Identity("pic");
+  EXPECT_EQ(WriteFileSafely("pic", "short"), "");
+  EXPECT_EQ(ReadWholeFile("pic"), "short");
+  EXPECT_EQ(ReadWholeFile("other-name"), "short");
+  EXPECT_EQ(Identity("pic"), std::make_pair(inode, links));
+  EXPECT_EQ(ReadWholeFile("pic~"), "a rather longer old content");
+}
+
 TEST(SafeWrite, ANameTildeThatCannotBeMadeStopsTheSave) {
   ScratchDir dir;
   WriteWholeFile("pic", "old");
