@@ -358,14 +358,18 @@ TEST(LoadScreen, AsksAgainForAThirteenCharacterName) {
 
 TEST(LoadScreen, TheFileNamedAtStartUpIsLoaded) {
   ScratchDir dir;
-  WriteWholeFile("start.scr", "from the command line\r\n");
-  Harness h({"start.scr"});
-  EXPECT_EQ(h.DocRow(1), Padded("from the command line"));
-  EXPECT_EQ(h.editor().fileName, "start.scr");
-  EXPECT_EQ(h.ScreenRow(25), kMainModeLabels);
-  EXPECT_TRUE(h.DisplayMirrorsDocument());
-  h.Press({keys::F(9)});  // loaded once per run
-  EXPECT_EQ(h.DocRow(1), Padded(""));
+  // The name as the system gives it (UTF-8), and as the editor holds it.
+  for (const auto& [given, held] :
+       {std::pair{"start.scr", "start.scr"}, std::pair{"\xc3\xa9.scr", "\x82.scr"}}) {
+    WriteWholeFile(given, "from the command line\r\n");
+    Harness h({given});
+    EXPECT_EQ(h.DocRow(1), Padded("from the command line"));
+    EXPECT_EQ(h.editor().fileName, held);
+    EXPECT_EQ(h.ScreenRow(25), kMainModeLabels);
+    EXPECT_TRUE(h.DisplayMirrorsDocument());
+    h.Press({keys::F(9)});  // loaded once per run
+    EXPECT_EQ(h.DocRow(1), Padded(""));
+  }
 }
 
 TEST(LoadScreen, AMissingStartUpFileLeavesABlankDocument) {
@@ -438,14 +442,9 @@ TEST(SaveScreen, ANameWithCharactersOutsideCodePage437IsRefusedAndAskedAgain) {
   EXPECT_TRUE(fs::exists("ok"));
 }
 
-TEST(LoadScreen, AStartUpNameIsTakenFromUtf8OrAskedForWhenItCannotBe) {
+TEST(LoadScreen, AStartUpNameOutsideCodePage437IsAskedFor) {
   ScratchDir dir;
   WriteWholeFile("\xc3\xa9.scr", "accented\r\n");
-  {
-    Harness h({"\xc3\xa9.scr"});
-    EXPECT_EQ(h.DocRow(1), Padded("accented"));
-    EXPECT_EQ(h.editor().fileName, "\x82.scr");
-  }
   Harness h({"\xe6\x97\xa5.scr"});
   EXPECT_EQ(h.display().bells(), 1u);
   EXPECT_EQ(h.ScreenRow(22).substr(30, 9), "Filename:");

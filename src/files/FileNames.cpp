@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "terminal/Cp437.h"
+#include "terminal/Utf8.h"
 
 namespace tg {
 namespace {
@@ -12,43 +13,21 @@ constexpr char32_t kNotUtf8 = 0xFFFD;
 // The next character of UTF-8 text `text`, taken off its front; kNotUtf8
 // for a byte that does not start a well-formed character (it alone is taken).
 char32_t TakeCharacter(std::string_view& text) {
-  const auto lead = static_cast<std::uint8_t>(text[0]);
-  int length = 0;
-  char32_t cp = 0;
-  char32_t least = 0;
-  if (lead < 0x80) {
-    length = 1;
-    cp = lead;
-  } else if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-    cp = lead & 0x1F;
-    least = 0x80;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    cp = lead & 0x0F;
-    least = 0x800;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    cp = lead & 0x07;
-    least = 0x10000;
-  }
-  if (length == 0 || text.size() < static_cast<std::size_t>(length)) {
-    text.remove_prefix(1);
-    return kNotUtf8;
-  }
-  for (int i = 1; i < length; ++i) {
+  const auto first = static_cast<std::uint8_t>(text[0]);
+  const auto lead = utf8::ReadLead(first);
+  const std::size_t length = lead ? 1 + static_cast<std::size_t>(lead->following) : 1;
+  char32_t cp = lead ? lead->bits : first;
+  bool whole = (lead || first < 0x80) && text.size() >= length;
+  for (std::size_t i = 1; whole && i < length; ++i) {
     const auto next = static_cast<std::uint8_t>(text[i]);
-    if ((next & 0xC0) != 0x80) {
-      text.remove_prefix(1);
-      return kNotUtf8;
-    }
+    whole = (next & 0xC0) == 0x80;
     cp = (cp << 6) | (next & 0x3F);
   }
-  if (cp < least || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+  if (!whole || (lead && !utf8::IsCharacter(cp, *lead))) {
     text.remove_prefix(1);
     return kNotUtf8;
   }
-  text.remove_prefix(static_cast<std::size_t>(length));
+  text.remove_prefix(length);
   return cp;
 }
 
