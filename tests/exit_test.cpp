@@ -63,5 +63,19 @@ TEST(Exit, AnF10PressedWhileAnsweringAsksAgainAfterTheSave) {
   EXPECT_EQ(h.exitStatus(), 0);
 }
 
+// A yes typed while trapped keys were pressed does not end the program: the
+// keys ran after Enter (held while the answer was typed) and the question is
+// asked again. Here they typed into the document after the user had saved.
+TEST(Exit, AYesAfterWhichTrappedKeysRanAsksAgain) {
+  ScratchDir dir;
+  Harness h;
+  h.Press({keys::F(10), keys::Char('y'), keys::F(7), keys::Right, keys::Enter});
+  EXPECT_FALSE(h.exitStatus());
+  EXPECT_EQ(h.Cursor(), std::make_pair(1, 2));  // the move ran
+  EXPECT_EQ(h.ScreenRow(22).substr(30, 21), "Have You Saved (Y/N):");
+  h.Press({keys::Char('y'), keys::Enter});
+  EXPECT_EQ(h.exitStatus(), 0);
+}
+
 }  // namespace
 }  // namespace tg::test

@@ -100,11 +100,24 @@ TEST(DirectoryListing, ListsNamesSizesAndDatesWithDirectoriesMarked) {
   EXPECT_EQ(lines[0], " Directory of .");
   EXPECT_EQ(lines[2].substr(16), "  <DIR>           adir");
   EXPECT_EQ(lines[3].substr(16), "            1968  b.scr");
-  EXPECT_EQ(lines[4].substr(16), "               0  c\x1b[2J");
-  EXPECT_EQ(lines[2][4], '-');  // 2024-05-01 12:34
+  EXPECT_EQ(lines[4].substr(16), "               0  c?[2J");  // no control code
+  EXPECT_EQ(lines[2][4], '-');                                // 2024-05-01 12:34
   EXPECT_EQ(lines[2][13], ':');
   EXPECT_EQ(lines[6], "         2 File(s)  1968 bytes");
   EXPECT_EQ(lines[7], "         1 Dir(s)");
+}
+
+TEST(DirectoryListing, ShowsNamesInCodePage437WhereTheyCanBe) {
+  ScratchDir dir;
+  for (const char* name : {"\xc3\xa9.scr", "\xe6\x97\xa5\xe6\x9c\xac", "bad\xff", "pic~"}) {
+    WriteWholeFile(name, "");
+  }
+  const std::vector<std::string> lines = ListDirectory(".");
+  ASSERT_EQ(lines.size(), 2u + 4u + 3u);
+  EXPECT_EQ(lines[2].substr(34), "??");
+  EXPECT_EQ(lines[3].substr(34), "bad?");
+  EXPECT_EQ(lines[4].substr(34), "pic~");
+  EXPECT_EQ(lines[5].substr(34), "\x82.scr");
 }
 
 TEST(DirectoryListing, CutsLongNamesAtColumn80) {

@@ -23,6 +23,8 @@ KeyEvent Ext(std::uint8_t code, std::uint8_t scan, std::uint8_t shift = 0) {
 }
 
 constexpr std::uint8_t S = 3, C = 4, A = 8;  // Shift, Ctrl, Alt in the shift byte
+// A character with no code page 437 form.
+const KeyEvent kNoForm = Ext(scan::kNoCodePageForm, scan::kNoCodePageForm);
 
 struct Case {
   std::string bytes;
@@ -212,8 +214,8 @@ const std::vector<Case> kSwallowed = {
 const std::vector<Case> kUtf8 = {
     {"\xc3\xa9", {Ch(130, 0)}},
     {"\xe2\x96\x91", {Ch(176, 0)}},
-    {"\xd0\x96", {}},              // Ж has no code page 437 glyph
-    {"\xf0\x9f\x98\x80", {}},      // nor has an emoji
+    {"\xd0\x96", {kNoForm}},       // Ж has no code page 437 glyph
+    {"\xf0\x9f\x98\x80", {kNoForm}}, // nor has an emoji
     {"\xc3(", {Ch('(', 10, S)}},   // broken off by an ASCII byte
     {"a\xe9" "b", {Ch('a', 30), Ch('b', 48)}},  // Latin-1, not UTF-8
     {"\xa9\xff\xc0\xaf", {}},      // stray continuation, impossible and overlong bytes

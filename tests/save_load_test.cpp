@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/Editor.h"
+#include "files/FileNames.h"
 #include "files/NameBox.h"
 #include "files/SafeWrite.h"
 #include "files/ScreenFile.h"
@@ -15,6 +16,7 @@
 #include "support/Moves.h"
 #include "support/ScratchDir.h"
 #include "support/Screens.h"
+#include "support/Unprivileged.h"
 
 namespace tg::test {
 namespace {
@@ -44,30 +46,6 @@ void Draw(Harness& h) {
   MoveTo(h, 3, 5);
   h.Type("World");
 }
-
-// Takes away the right to write into the current directory (unless
-// `writableDir`), and to read or write files that others may not, while it
-// lives. The superuser has those rights whatever the permission bits say, so
-// a test run as the superuser becomes an ordinary user meanwhile.
-class Unprivileged {
- public:
-  explicit Unprivileged(const fs::path& dir, bool writableDir = false) : dir_(dir) {
-    fs::permissions(dir_, writableDir ? fs::perms::all
-                                      : fs::perms::owner_read | fs::perms::owner_exec |
-                                            fs::perms::group_read | fs::perms::group_exec |
-                                            fs::perms::others_read | fs::perms::others_exec);
-    if (::geteuid() == 0 && ::seteuid(65534) != 0) std::abort();
-  }
-  ~Unprivileged() {
-    if (::getuid() == 0 && ::seteuid(0) != 0) std::abort();
-    fs::permissions(dir_, fs::perms::owner_all);
-  }
-  Unprivileged(const Unprivileged&) = delete;
-  Unprivileged& operator=(const Unprivileged&) = delete;
-
- private:
-  fs::path dir_;
-};
 
 TEST(SaveScreen, WritesTheDocumentAsAScreenFileAndReturnsToTheMainMode) {
   ScratchDir dir;
@@ -145,17 +123,37 @@ TEST(SaveScreen, UsesTheNameExactlyAsTypedRelativeToTheCurrentDirectory) {
   EXPECT_TRUE(fs::exists("a b;c"));
 }
 
-TEST(SaveScreen, ReplacesAFileKeepingItsPermissionBitsAndLeavesNoTemporaryFile) {
+TEST(SaveScreen, ReplacesAFileKeepingItsPermissionBitsAndTheOldOneAsNameTilde) {
   ScratchDir dir;
   WriteWholeFile("pic", "old contents");
-  fs::permissions("pic", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  const auto perms = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+  fs::permissions("pic", perms);
   Harness h;
   Draw(h);
   Save(h, "pic");
   EXPECT_EQ(ReadWholeFile("pic"), FormatScreenFile(h.editor().doc));
-  EXPECT_EQ(fs::status("pic").permissions(),
-            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-  EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1);
+  EXPECT_EQ(fs::status("pic").permissions(), perms);
+  EXPECT_EQ(ReadWholeFile("pic~"), "old contents");
+  EXPECT_EQ(fs::status("pic~").permissions(), perms);
+  EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 2);
+  h.Type("!");
+  Save(h, "pic");  // the first replaced content is the one kept
+  EXPECT_EQ(ReadWholeFile("pic~"), "old contents");
+}
+
+TEST(SaveScreen, AnExportOverTheSavedFileLosesNothingAndTheListingShowsTheCopy) {
+  ScratchDir dir;
+  Harness h;
+  Draw(h);
+  Save(h, "pic");
+  const std::string screen = ReadWholeFile("pic");
+  h.Press({keys::F(4)});
+  h.Type("B");
+  h.Press({keys::Enter, keys::Enter});  // the name offered is the save's
+  EXPECT_EQ(ReadWholeFile("pic"), "Hello \r\n \r\n    World \r\n");
+  EXPECT_EQ(ReadWholeFile("pic~"), screen);
+  h.Press({keys::F(2), keys::F(4)});
+  EXPECT_EQ(h.ScreenRow(4).substr(34, 5), "pic~ ");
 }
 
 TEST(SaveScreen, ThroughASymbolicLinkReplacesTheFileItPointsTo) {
@@ -360,14 +358,18 @@ TEST(LoadScreen, AsksAgainForAThirteenCharacterName) {
 
 TEST(LoadScreen, TheFileNamedAtStartUpIsLoaded) {
   ScratchDir dir;
-  WriteWholeFile("start.scr", "from the command line\r\n");
-  Harness h({"start.scr"});
-  EXPECT_EQ(h.DocRow(1), Padded("from the command line"));
-  EXPECT_EQ(h.editor().fileName, "start.scr");
-  EXPECT_EQ(h.ScreenRow(25), kMainModeLabels);
-  EXPECT_TRUE(h.DisplayMirrorsDocument());
-  h.Press({keys::F(9)});  // loaded once per run
-  EXPECT_EQ(h.DocRow(1), Padded(""));
+  // The name as the system gives it (UTF-8), and as the editor holds it.
+  for (const auto& [given, held] :
+       {std::pair{"start.scr", "start.scr"}, std::pair{"\xc3\xa9.scr", "\x82.scr"}}) {
+    WriteWholeFile(given, "from the command line\r\n");
+    Harness h({given});
+    EXPECT_EQ(h.DocRow(1), Padded("from the command line"));
+    EXPECT_EQ(h.editor().fileName, held);
+    EXPECT_EQ(h.ScreenRow(25), kMainModeLabels);
+    EXPECT_TRUE(h.DisplayMirrorsDocument());
+    h.Press({keys::F(9)});  // loaded once per run
+    EXPECT_EQ(h.DocRow(1), Padded(""));
+  }
 }
 
 TEST(LoadScreen, AMissingStartUpFileLeavesABlankDocument) {
@@ -377,6 +379,78 @@ TEST(LoadScreen, AMissingStartUpFileLeavesABlankDocument) {
   EXPECT_EQ(h.display().bells(), 1u);
   EXPECT_EQ(h.editor().fileName, "missing");
   EXPECT_EQ(h.ScreenRow(25), kMainModeLabels);
+}
+
+TEST(FileNames, CrossBetweenCodePage437AndUtf8) {
+  for (int code = 1; code < 256; ++code) {
+    const std::string name(1, static_cast<char>(code));
+    EXPECT_EQ(EditorName(SystemName(name)), name) << code;
+  }
+  struct Case {
+    const char* system;
+    std::optional<std::string> editor;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"pic.scr", "pic.scr", "pic.scr"},
+      {"\xc3\xa9.scr", "\x82.scr", "\x82.scr"},
+      {"\xe2\x94\x8c\xe2\x94\x80", "\xda\xc4", "\xda\xc4"},      // box lines
+      {"\xe6\x97\xa5\xe6\x9c\xac.scr", std::nullopt, "??.scr"},  // no code page 437 form
+      {"a\tb", std::nullopt, "a?b"},                             // a control code
+      {"bad\xff\xc3", std::nullopt, "bad??"},                    // not UTF-8
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(EditorName(c.system), c.editor) << c.system;
+    EXPECT_EQ(ShownName(c.system), c.shown) << c.system;
+    if (c.editor) {
+      EXPECT_EQ(SystemName(*c.editor), c.system);
+    }
+  }
+}
+
+TEST(SaveScreen, ATypedNameIsAUtf8PathAndCountsCharacters) {
+  ScratchDir dir;
+  Harness h;
+  Draw(h);
+  const std::string twelve(12, '\x82');
+  Save(h, twelve);
+  std::string onDisk;
+  for (int i = 0; i < 12; ++i) onDisk += "\xc3\xa9";
+  EXPECT_EQ(ReadWholeFile(onDisk), FormatScreenFile(h.editor().doc));
+  EXPECT_EQ(h.editor().fileName, twelve);
+  h.Press({keys::F(9)});
+  Load(h, twelve);
+  EXPECT_EQ(h.DocRow(1), Padded("Hello"));
+}
+
+TEST(SaveScreen, ANameWithCharactersOutsideCodePage437IsRefusedAndAskedAgain) {
+  ScratchDir dir;
+  Harness h;
+  h.Press({keys::F(2), keys::F(2)});
+  const KeyEvent noForm{0, scan::kNoCodePageForm, scan::kNoCodePageForm, 0};
+  h.Press({noForm, noForm});  // a name typed as two characters of another script
+  h.Type(".scr");
+  EXPECT_EQ(h.display().bells(), 2u);  // each refused as it was typed
+  EXPECT_EQ(h.ScreenRow(22).substr(30, 13), "Filename:.scr");
+  h.Press({keys::Enter});
+  EXPECT_EQ(h.display().bells(), 3u);  // the message
+  EXPECT_GE(h.console().slept(), 2500ms);
+  EXPECT_TRUE(fs::is_empty(dir.path()));
+  EXPECT_EQ(h.ScreenRow(22).substr(30, 27), "Filename:" + std::string(18, ' '));
+  h.Type("ok");
+  h.Press({keys::Enter});
+  EXPECT_TRUE(fs::exists("ok"));
+}
+
+TEST(LoadScreen, AStartUpNameOutsideCodePage437IsAskedFor) {
+  ScratchDir dir;
+  WriteWholeFile("\xc3\xa9.scr", "accented\r\n");
+  Harness h({"\xe6\x97\xa5.scr"});
+  EXPECT_EQ(h.display().bells(), 1u);
+  EXPECT_EQ(h.ScreenRow(22).substr(30, 9), "Filename:");
+  h.Type("\x82.scr");
+  h.Press({keys::Enter});
+  EXPECT_EQ(h.DocRow(1), Padded("accented"));
 }
 
 TEST(LoadScreen, AnOverLongStartUpNameIsAskedFor) {

@@ -99,7 +99,8 @@ class Pty {
 };
 
 // A program on the pseudo-terminal: a console showing "hello" that types
-// every key it gets after it.
+// every key it gets after it, and ends as the program does when its terminal
+// goes: by the ending signal, or with status 1.
 pid_t StartEcho(const Pty& pty) {
   const pid_t pid = fork();
   if (pid != 0) return pid;
@@ -118,6 +119,9 @@ pid_t StartEcho(const Pty& pty) {
           console.display().WriteText(std::string(1, static_cast<char>(key->ch)));
       }
     }
+  } catch (const TerminalGone& gone) {
+    if (gone.signal != 0) EndBySignal(gone.signal);
+    _exit(1);
   } catch (...) {
   }
   _exit(99);

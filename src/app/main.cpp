@@ -12,6 +12,7 @@
 #include "editor/CommandLine.h"
 #include "editor/Init.h"
 #include "editor/TitlePages.h"
+#include "files/Rescue.h"
 #include "terminal/TerminalConsole.h"
 
 namespace {
@@ -61,9 +62,15 @@ int main(int argc, char** argv) {
                                     : tg::ColorMode::kColor);
     tg::Editor editor(console, request.displayMode);
     editor.commandWords = request.words;
-    tg::ShowTitlePages(editor);
-    const int status = tg::RunEditor(editor);
-    return status;
+    try {
+      tg::ShowTitlePages(editor);
+      return tg::RunEditor(editor);
+    } catch (const tg::TerminalGone& gone) {
+      // The terminal is back (or gone for good): keep the work, then end.
+      tg::RescueUnsavedWork(editor);
+      if (gone.signal != 0) tg::EndBySignal(gone.signal);
+      return 1;
+    }
   } catch (const std::exception& error) {
     std::fprintf(stderr, "tessellographer: %s\n", error.what());
     return 1;

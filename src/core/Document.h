@@ -28,6 +28,8 @@ class Document {
   void SetRow(int row, std::string_view text);
   bool RowIsBlank(int row) const;
 
+  bool operator==(const Document&) const = default;
+
  private:
   std::array<std::string, kRows + 2> rows_;
 };

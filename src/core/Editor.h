@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <set>
 #include <string>
 
 #include "core/Document.h"
@@ -41,6 +42,7 @@ struct Editor {
 
   // The document and the editing position.
   Document doc;
+  Document savedDoc;  // rows 1 to 24 as last loaded or saved (see UnsavedChanges.h)
   int cursorRow = 1;
   int cursorCol = 1;
 
@@ -66,6 +68,7 @@ struct Editor {
   BoxMark boxMark;
   SpecialBox specialBox;
   std::string fileName;
+  std::set<std::string> keptFiles;  // files whose replaced content this run kept as NAME~
   LineDrawState lineDraw;
   std::string workingChar;  // the box editor's last character, kept across its visits
 };

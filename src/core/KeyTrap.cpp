@@ -66,6 +66,7 @@ Handler KeyTrap::BeginRun(int key) {
   Key& k = keys_[key];
   k.pending = false;
   k.state = State::kHeld;
+  ++runs_;
   return k.handler;
 }
 

@@ -55,6 +55,9 @@ class KeyTrap {
   // remembered are kept; they run once their keys are on again.
   void ReleaseHeldKeys();
 
+  // How many handler runs have begun so far.
+  std::uint64_t runs() const { return runs_; }
+
   State state(int key) const { return keys_[key].state; }
   bool pending(int key) const { return keys_[key].pending; }
   Handler handler(int key) const { return keys_[key].handler; }
@@ -74,6 +77,7 @@ class KeyTrap {
 
   std::array<Key, kKeys + 1> keys_{};  // index 0 unused
   std::uint64_t readyClock_ = 0;
+  std::uint64_t runs_ = 0;
 };
 
 }  // namespace tg

@@ -75,7 +75,7 @@ auto Ask(Editor& ed, std::string_view prompt, CursorShape shape, Take take) {
   for (;;) {
     ed.display.WriteText(prompt);
     ed.display.ShowCursor(shape);
-    if (auto taken = take(ReadAnswer(ed))) return *taken;
+    if (auto taken = take(ReadTypedLine(ed))) return *taken;
     ed.display.WriteText(kRedoFromStart);
     ed.display.LineBreak();
   }
@@ -83,13 +83,18 @@ auto Ask(Editor& ed, std::string_view prompt, CursorShape shape, Take take) {
 
 }  // namespace
 
-std::string ReadAnswer(Editor& ed) {
+TypedLine ReadTypedLine(Editor& ed) {
   std::string answer;
+  int refused = 0;
   {
     const TrappedKeysHeld typing(ed);
     AnswerEcho echo(ed.display);
     for (;;) {
       const KeyEvent key = WaitForKey(ed);
+      if (key.extended() && key.code == scan::kNoCodePageForm) {
+        ed.display.Bell();
+        ++refused;
+      }
       if (key.extended()) continue;
       const std::uint8_t c = key.ch;
       if (c == kEnter) break;
@@ -115,20 +120,24 @@ std::string ReadAnswer(Editor& ed) {
     echo.EndLine(answer.size());
   }
   StepPoint(ed);  // trapped keys pressed while typing run now
-  return answer;
+  return TypedLine{answer, refused};
 }
 
-std::string AskText(Editor& ed, std::string_view prompt, CursorShape shape) {
-  return Ask(ed, prompt, shape, [](const std::string& line) { return ParseTextItem(line); });
+TypedLine AskTextItem(Editor& ed, std::string_view prompt, CursorShape shape) {
+  return Ask(ed, prompt, shape, [](const TypedLine& line) -> std::optional<TypedLine> {
+    auto item = ParseTextItem(line.text);
+    if (!item) return std::nullopt;
+    return TypedLine{*item, line.refused};
+  });
 }
 
 std::int16_t AskWholeNumber(Editor& ed, std::string_view prompt, CursorShape shape) {
-  return Ask(ed, prompt, shape, [](const std::string& line) { return ParseWholeNumber(line); });
+  return Ask(ed, prompt, shape, [](const TypedLine& line) { return ParseWholeNumber(line.text); });
 }
 
 std::string AskWholeLine(Editor& ed, std::string_view prompt, CursorShape shape) {
   return Ask(ed, prompt, shape,
-             [](const std::string& line) { return std::optional<std::string>(line); });
+             [](const TypedLine& line) { return std::optional<std::string>(line.text); });
 }
 
 }  // namespace tg

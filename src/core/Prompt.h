@@ -16,22 +16,38 @@ inline constexpr std::size_t kMaxAnswer = 255;
 // The text written when an answer cannot be taken; the question is asked again.
 inline constexpr const char* kRedoFromStart = "Redo from start";
 
+// A line as typed, and how many characters typed into it were refused
+// because they have no code page 437 form.
+struct TypedLine {
+  std::string text;
+  int refused = 0;
+};
+
 // Reads one line typed at the display cursor, echoed through the text area
 // (so that it wraps and scrolls like any text), until Enter. The editing keys
 // are the printable characters (and Tab), Backspace, which takes back the last
-// character, and Esc, which takes back the whole line. Enter moves the display
-// cursor to the start of the next line. Trapped keys pressed meanwhile are
-// remembered and run once the line is ended, before this returns.
-std::string ReadAnswer(Editor& ed);
+// character, and Esc, which takes back the whole line. A character that has no
+// code page 437 form is refused with a beep. Enter moves the display cursor to
+// the start of the next line. Trapped keys pressed meanwhile are remembered
+// and run once the line is ended, before this returns.
+TypedLine ReadTypedLine(Editor& ed);
+inline std::string ReadAnswer(Editor& ed) {
+  return ReadTypedLine(ed).text;
+}
 
 // Each writes `prompt` at the display cursor, shows the cursor as `shape`, and
 // reads the answer typed straight after it. An answer that cannot be taken
 // brings "Redo from start" on the next line and the prompt again at the start
 // of the line after it, until one can.
 
-// One text item (see ParseTextItem).
-std::string AskText(Editor& ed, std::string_view prompt,
-                    CursorShape shape = CursorShape::kUnderline);
+// One text item (see ParseTextItem), with the characters refused while the
+// line it was taken from was typed.
+TypedLine AskTextItem(Editor& ed, std::string_view prompt,
+                      CursorShape shape = CursorShape::kUnderline);
+inline std::string AskText(Editor& ed, std::string_view prompt,
+                           CursorShape shape = CursorShape::kUnderline) {
+  return AskTextItem(ed, prompt, shape).text;
+}
 
 // A whole number from -32768 to 32767; an empty answer is 0.
 std::int16_t AskWholeNumber(Editor& ed, std::string_view prompt,

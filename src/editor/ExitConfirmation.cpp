@@ -10,14 +10,22 @@
 namespace tg {
 
 void ConfirmExit(Editor& ed, int) {
-  DrawNameBox(ed);
-  ed.display.MoveCursor(22, 31);
-  // The program keeps no record of saving: the user's answer is believed.
-  if (IsYes(AskText(ed, "Have You Saved (Y/N):", CursorShape::kUnderline))) {
-    ClearScreen(ed);
-    throw ProgramExit{0};
+  for (;;) {
+    DrawNameBox(ed);
+    ed.display.MoveCursor(22, 31);
+    const std::uint64_t runsBefore = ed.trap.runs();
+    const std::string answer = AskText(ed, "Have You Saved (Y/N):", CursorShape::kUnderline);
+    // The user's answer is believed, unless trapped keys pressed while it was
+    // typed have run since (after Enter): what they did (a load, typing) was
+    // not what the yes was given for, so the question is asked again.
+    if (IsYes(answer) && ed.trap.runs() != runsBefore) continue;
+    if (IsYes(answer)) {
+      ClearScreen(ed);
+      throw ProgramExit{0};
+    }
+    SaveScreen(ed);
+    return;
   }
-  SaveScreen(ed);
 }
 
 }  // namespace tg

@@ -5,6 +5,7 @@
 #include "export/ExportLines.h"
 #include "export/ExportQuestions.h"
 #include "files/FileFailure.h"
+#include "files/FileNames.h"
 #include "files/NameBox.h"
 #include "files/SafeWrite.h"
 
@@ -30,7 +31,8 @@ void ExportScreen(Editor& ed, int) {
   const ExportLines lines = BuildExportLines(ed.doc, settings);
   AskExportFileName(ed);
   WriteInNameBox(ed, "Saving  ");
-  const std::string error = WriteFileSafely(ed.fileName, FormatExportFile(lines));
+  const std::string error =
+      WriteFileSafely(SystemName(ed.fileName), FormatExportFile(lines), ed.keptFiles);
   if (!error.empty()) ReportFileFailure(ed, "Cannot write: " + error);
   Redraw(ed);
   ed.leaveMode = 1;

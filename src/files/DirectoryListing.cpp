@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "files/FileNames.h"
+
 namespace tg {
 namespace {
 
@@ -57,7 +59,7 @@ std::string FormatDirectoryEntry(const DirectoryEntry& entry) {
 
 std::vector<std::string> ListDirectory(const std::string& path, std::size_t maxEntries) {
   std::vector<std::string> lines;
-  lines.push_back(" Directory of " + path);
+  lines.push_back(" Directory of " + ShownName(path));
   lines.emplace_back();
 
   const OpenDirectory dir(path);
@@ -74,7 +76,7 @@ std::vector<std::string> ListDirectory(const std::string& path, std::size_t maxE
       more = true;
       break;
     }
-    DirectoryEntry entry{name};
+    DirectoryEntry entry{ShownName(name)};
     struct stat info {};
     // A link shows what it points to; a broken one shows itself.
     if (::fstatat(::dirfd(dir.get()), item->d_name, &info, 0) == 0 ||

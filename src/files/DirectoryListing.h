@@ -15,8 +15,8 @@ struct DirectoryEntry {
 };
 
 // One line of the listing: date and time of the last change, the size (or
-// "<DIR>" for a directory), then the name, cut to fit 80 columns. The name's
-// bytes are shown as they are, each as its glyph.
+// "<DIR>" for a directory), then the name, cut to fit 80 columns. The name
+// is the editor's form of it (ShownName).
 std::string FormatDirectoryEntry(const DirectoryEntry& entry);
 
 // The listing of directory `path`: a heading, one line per entry in name

@@ -2,7 +2,9 @@
 
 #include "core/Editor.h"
 #include "core/Redraw.h"
+#include "core/UnsavedChanges.h"
 #include "files/FileFailure.h"
+#include "files/FileNames.h"
 #include "files/NameBox.h"
 #include "files/Pause.h"
 #include "files/ReadScreenFile.h"
@@ -18,10 +20,11 @@ void ReplaceRows(Editor& ed, const ScreenRowsText& rows) {
 // changed only by a file that was read to its end.
 void ReadNamedFile(Editor& ed) {
   WriteInNameBox(ed, "Reading ");
-  const ScreenFileContents file = ReadScreenFile(ed.fileName);
+  const ScreenFileContents file = ReadScreenFile(SystemName(ed.fileName));
   switch (file.status) {
     case ScreenFileContents::Status::kRead:
       ReplaceRows(ed, file.rows);
+      MarkDocumentSaved(ed);
       break;
     case ScreenFileContents::Status::kNotFound:
       // Over the start of the row: the tail of a longer name stays visible.
@@ -39,7 +42,16 @@ void ReadNamedFile(Editor& ed) {
 
 void LoadScreen(Editor& ed, const std::string& startupName) {
   bool fromCommandLine = !startupName.empty();
-  if (fromCommandLine) ed.fileName = startupName;
+  if (fromCommandLine) {
+    // A name the editor cannot hold is asked for, as an over-long one is.
+    if (const auto name = EditorName(startupName)) {
+      ed.fileName = *name;
+    } else {
+      DrawNameBox(ed);
+      ReportFileFailure(ed, kNameOutsideCodePage);
+      fromCommandLine = false;
+    }
+  }
   for (;;) {
     DrawNameBox(ed);
     if (!fromCommandLine) ed.fileName = AskFileName(ed, "");

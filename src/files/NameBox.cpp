@@ -4,6 +4,7 @@
 
 #include "core/Editor.h"
 #include "core/Prompt.h"
+#include "files/FileFailure.h"
 
 namespace tg {
 namespace {
@@ -40,12 +41,17 @@ void DrawNameBox(Editor& ed) {
 }
 
 std::string AskFileName(Editor& ed, std::string_view shownDefault) {
-  if (!shownDefault.empty()) {
-    ed.display.MoveCursor(kTop + 1, kAnswerCol);
-    ed.display.WriteText(shownDefault);
+  for (;;) {
+    if (!shownDefault.empty()) {
+      ed.display.MoveCursor(kTop + 1, kAnswerCol);
+      ed.display.WriteText(shownDefault);
+    }
+    ed.display.MoveCursor(kTop + 1, kLeft + 1);
+    const TypedLine answer = AskTextItem(ed, "Filename:", CursorShape::kUnderline);
+    if (answer.refused == 0) return answer.text;
+    ReportFileFailure(ed, kNameOutsideCodePage);
+    DrawNameBox(ed);
   }
-  ed.display.MoveCursor(kTop + 1, kLeft + 1);
-  return AskText(ed, "Filename:", CursorShape::kUnderline);
 }
 
 void ShowNameBoxMessage(Editor& ed, std::string_view message) {

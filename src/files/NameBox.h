@@ -16,9 +16,16 @@ void DrawNameBox(Editor& ed);
 // The longest file name the editor takes.
 inline constexpr std::size_t kMaxFileName = 12;
 
+// What the name box says of a name that is not all code page 437 characters
+// (typed, or given on the command line); the name is then asked for again.
+inline constexpr const char* kNameOutsideCodePage =
+    "Name refused: a character outside code page 437";
+
 // Asks "Filename:" in the drawn name box: shows `shownDefault` (if any) from
 // column 40, puts the underline cursor at row 22, column 31, writes the
-// prompt and returns the text item typed from column 40 on.
+// prompt and returns the text item typed from column 40 on. A name typed
+// with characters that have no code page 437 form (refused as they were
+// typed) is not taken: the box says so and asks again.
 std::string AskFileName(Editor& ed, std::string_view shownDefault);
 
 // Shows `message` in a name box widened to hold it (up to column 80), in

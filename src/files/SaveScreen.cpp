@@ -2,7 +2,9 @@
 
 #include "core/Editor.h"
 #include "core/Redraw.h"
+#include "core/UnsavedChanges.h"
 #include "files/FileFailure.h"
+#include "files/FileNames.h"
 #include "files/NameBox.h"
 #include "files/SafeWrite.h"
 #include "files/ScreenFile.h"
@@ -17,8 +19,13 @@ void SaveScreen(Editor& ed, int) {
     if (!answer.empty()) ed.fileName = answer;
     if (ed.fileName.size() > kMaxFileName) continue;
     WriteInNameBox(ed, "Saving  ");
-    const std::string error = WriteFileSafely(ed.fileName, FormatScreenFile(ed.doc));
-    if (!error.empty()) ReportFileFailure(ed, "Cannot write: " + error);
+    const std::string error =
+        WriteFileSafely(SystemName(ed.fileName), FormatScreenFile(ed.doc), ed.keptFiles);
+    if (error.empty()) {
+      MarkDocumentSaved(ed);
+    } else {
+      ReportFileFailure(ed, "Cannot write: " + error);
+    }
     break;
   }
   Redraw(ed);

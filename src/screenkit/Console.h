@@ -8,6 +8,16 @@
 
 namespace tg {
 
+// Thrown by a console whose terminal has gone: hung up or closed (end of
+// input, a read or write error: `signal` 0), or the process told to end by
+// SIGHUP, SIGTERM, SIGINT or SIGQUIT (`signal`). The terminal has been given
+// back already; the catcher may save what is unsaved and then end the process
+// (with that signal's default action when there is one). Not a
+// std::exception, so that no recovery code catches it on the way.
+struct TerminalGone {
+  int signal = 0;
+};
+
 // What the editor needs of the machine it runs on: a display to write into,
 // key presses, and a clock. The real terminal and the headless test harness
 // each provide one.

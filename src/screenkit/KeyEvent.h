@@ -56,6 +56,10 @@ constexpr std::uint8_t kDown = 80;
 constexpr std::uint8_t kPgDn = 81;
 constexpr std::uint8_t kIns = 82;
 constexpr std::uint8_t kDel = 83;
+// A character typed that has no code page 437 form, as an extended key with
+// this code and scan code: it can go into neither the document nor an
+// answer, but an answer refuses it audibly.
+constexpr std::uint8_t kNoCodePageForm = 255;
 }  // namespace scan
 
 }  // namespace tg

@@ -6,6 +6,7 @@
 #include "terminal/Cp437.h"
 #include "terminal/PcKeys.h"
 #include "terminal/SequenceKeys.h"
+#include "terminal/Utf8.h"
 
 namespace tg {
 namespace {
@@ -199,22 +200,14 @@ void KeyDecoder::FinishSequence(char final, std::vector<KeyEvent>& out) {
 }
 
 void KeyDecoder::StartUtf8(std::uint8_t lead) {
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    remaining_ = 1;
-    codepoint_ = lead & 0x1F;
-    min_codepoint_ = 0x80;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    remaining_ = 2;
-    codepoint_ = lead & 0x0F;
-    min_codepoint_ = 0x800;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    remaining_ = 3;
-    codepoint_ = lead & 0x07;
-    min_codepoint_ = 0x10000;
-  } else {
+  const auto start = utf8::ReadLead(lead);
+  if (!start) {
     state_ = State::kGround;  // a stray continuation byte or one that never leads: dropped
     return;
   }
+  remaining_ = start->following;
+  codepoint_ = start->bits;
+  min_codepoint_ = start->least;
   state_ = State::kUtf8;
 }
 
@@ -229,7 +222,11 @@ void KeyDecoder::Utf8(std::uint8_t byte, std::vector<KeyEvent>& out) {
   state_ = State::kGround;
   const bool surrogate = codepoint_ >= 0xD800 && codepoint_ <= 0xDFFF;
   if (codepoint_ < min_codepoint_ || codepoint_ > 0x10FFFF || surrogate) return;
-  if (auto code = cp437::FromUnicode(codepoint_)) out.push_back(KeyEvent{*code, 0, 0, 0});
+  if (auto code = cp437::FromUnicode(codepoint_)) {
+    out.push_back(KeyEvent{*code, 0, 0, 0});
+  } else {
+    out.push_back(KeyEvent{0, scan::kNoCodePageForm, scan::kNoCodePageForm, 0});
+  }
 }
 
 }  // namespace tg

@@ -6,6 +6,7 @@
 #include <array>
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -24,6 +25,7 @@ constexpr std::size_t kCaughtCount =
 // Handlers reach these, so they live outside any object.
 std::atomic<bool> g_resized{false};
 std::atomic<bool> g_resumed{false};
+std::atomic<int> g_ending{0};
 int g_wakeRead = -1;
 int g_wakeWrite = -1;
 std::array<struct sigaction, kCaughtCount> g_previous{};
@@ -69,7 +71,17 @@ void RaiseDefault(int signo) {
   raise(signo);
 }
 
+// The program ends in its own time: it gives the terminal back and saves
+// what is unsaved outside any handler.
 void OnEnding(int signo) {
+  const int savedErrno = errno;
+  int none = 0;
+  g_ending.compare_exchange_strong(none, signo);
+  Wake();
+  errno = savedErrno;
+}
+
+void OnFault(int signo) {
   TerminalSession::RestoreTerminal();
   RaiseDefault(signo);
 }
@@ -113,10 +125,11 @@ SignalWatch::SignalWatch() {
   g_wakeWrite = fds[1];
   g_resized = false;
   g_resumed = false;
+  g_ending = 0;
 
   std::size_t i = 0;
   for (int signo : kEndingSignals) SetHandlerUnlessIgnored(signo, OnEnding, 0, &g_previous[i++]);
-  for (int signo : kFaultSignals) SetHandler(signo, OnEnding, SA_RESETHAND, &g_previous[i++]);
+  for (int signo : kFaultSignals) SetHandler(signo, OnFault, SA_RESETHAND, &g_previous[i++]);
   SetHandlerUnlessIgnored(SIGTSTP, OnStop, SA_RESTART, &g_previous[i++]);
   SetHandler(SIGCONT, OnContinue, SA_RESTART, &g_previous[i++]);
   SetHandler(SIGWINCH, OnResize, SA_RESTART, &g_previous[i++]);
@@ -141,7 +154,18 @@ SignalNotes SignalWatch::TakeNotes() {
   char buffer[64];
   while (read(g_wakeRead, buffer, sizeof buffer) > 0) {
   }
-  return SignalNotes{.resized = g_resized.exchange(false), .resumed = g_resumed.exchange(false)};
+  return SignalNotes{.resized = g_resized.exchange(false),
+                     .resumed = g_resumed.exchange(false),
+                     .ending = g_ending.load()};
+}
+
+int SignalWatch::ending() const {
+  return g_ending.load();
+}
+
+void EndBySignal(int signo) {
+  RaiseDefault(signo);
+  std::_Exit(128 + signo);  // a signal that was ignored from the start
 }
 
 }  // namespace tg

@@ -8,14 +8,17 @@ namespace tg {
 struct SignalNotes {
   bool resized = false;  // SIGWINCH: the terminal may have a new size
   bool resumed = false;  // SIGCONT: the screen content is unknown
+  int ending = 0;        // the first SIGINT, SIGTERM, SIGHUP or SIGQUIT; stays noted
 };
 
 // Catches, while it lives, the signals a full-screen program must answer:
 //
-//  - SIGINT, SIGTERM, SIGHUP, SIGQUIT and the faults SIGSEGV, SIGBUS,
-//    SIGFPE, SIGILL, SIGABRT give the terminal back (TerminalSession) and
-//    then take their default action, so the process ends with the usual
-//    status or core dump;
+//  - SIGINT, SIGTERM, SIGHUP and SIGQUIT are noted: the program ends in its
+//    own time, after it has given the terminal back and saved what it must,
+//    by EndBySignal(), so that it ends with the usual status;
+//  - the faults SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT give the terminal
+//    back (TerminalSession) at once and then take their default action, so
+//    the process ends with the usual status or core dump;
 //  - SIGTSTP gives the terminal back and stops the process; on SIGCONT the
 //    terminal is taken over again and a resume is noted;
 //  - SIGWINCH is noted.
@@ -34,8 +37,15 @@ class SignalWatch {
   // Readable after a signal; TakeNotes() empties it.
   int wakeFd() const;
 
-  // The notes since the last call, cleared.
+  // The notes since the last call, cleared (all but `ending`).
   SignalNotes TakeNotes();
+
+  // The ending signal noted so far, or 0.
+  int ending() const;
 };
+
+// Ends the process by the default action of `signo` (one of the ending
+// signals), whatever handler it has; for use once the terminal is back.
+[[noreturn]] void EndBySignal(int signo);
 
 }  // namespace tg

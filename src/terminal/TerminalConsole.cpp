@@ -52,6 +52,7 @@ void TerminalConsole::WaitForKey() {
 }
 
 void TerminalConsole::Present() {
+  if (gone_) return;
   if (!HoldsDisplay(size_)) {
     if (screenUnknown_) WriteOut(PaintSizeNotice(size_));
     screenUnknown_ = false;
@@ -132,6 +133,7 @@ int TerminalConsole::EscapeTimeoutMs() {
 // painted again.
 bool TerminalConsole::HandleSignals() {
   const SignalNotes notes = signals_.TakeNotes();
+  if (notes.ending != 0) EndSession(notes.ending);
   if (!notes.resized && !notes.resumed) return false;
   size_ = QueryTerminalSize(session_.outFd());
   screenUnknown_ = true;
@@ -149,12 +151,15 @@ void TerminalConsole::WriteOut(std::string_view bytes) {
     } else if (n == 0 || errno != EINTR) {
       EndSession();
     }
+    // A terminal that takes no output must not keep an ending signal waiting.
+    if (signals_.ending() != 0) EndSession(signals_.ending());
   }
 }
 
-void TerminalConsole::EndSession() {
+void TerminalConsole::EndSession(int signal) {
   session_.Leave();
-  std::exit(1);
+  gone_ = true;
+  throw TerminalGone{signal};
 }
 
 }  // namespace tg

@@ -25,9 +25,11 @@ namespace tg {
 // display. Keys typed meanwhile are read and kept, and handed out once the
 // terminal is large enough again.
 //
-// When the terminal goes away (end of input, or an I/O error on it) the
-// console gives the terminal back as far as it still can and ends the
-// process with std::exit(1), the way a hangup ends it; no caller sees it.
+// When the terminal goes away (end of input, or an I/O error on it), or the
+// process is told to end (SIGHUP, SIGTERM, SIGINT, SIGQUIT: the handler only
+// notes it and wakes the wait), the console gives the terminal back as far as
+// it still can and throws TerminalGone from the call that found it, in the
+// program's main flow; from then on it shows nothing more.
 class TerminalConsole final : public Console {
  public:
   // Throws std::runtime_error when standard input or output is not a
@@ -49,7 +51,7 @@ class TerminalConsole final : public Console {
   int EscapeTimeoutMs();
   bool HandleSignals();
   void WriteOut(std::string_view bytes);
-  [[noreturn]] void EndSession();
+  [[noreturn]] void EndSession(int signal = 0);
 
   // Signals are caught before the terminal is taken over and released
   // after it is given back.
@@ -63,6 +65,7 @@ class TerminalConsole final : public Console {
   Clock::time_point lastByte_;
   TerminalSize size_;
   bool screenUnknown_ = true;  // clear it and paint everything next time
+  bool gone_ = false;          // the terminal has been given back for good
 };
 
 }  // namespace tg

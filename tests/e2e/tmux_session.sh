@@ -13,9 +13,11 @@ readonly labels="1Help   2File   3AltBox 4Prog   5Xing   6Draw   7Redraw 8GRPH  
 source "$(dirname "${BASH_SOURCE[0]}")/tmux_lib.sh"
 
 # The pane runs a shell that starts the program, notes its pid, and reports
-# afterwards how it ended and whether the terminal modes came back.
+# afterwards how it ended and whether the terminal modes came back. It runs
+# in the scratch directory, where the rescue file of the unsaved screen lands.
 cat >"$work/pane.sh" <<EOF
 #!/bin/sh
+cd "$work" || exit 1
 modes=\$(stty -g)
 sh -c 'echo \$\$ >"$work/pid"; exec "$program"'
 status=\$?
