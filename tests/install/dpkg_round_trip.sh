@@ -113,10 +113,10 @@ if command -v man >/dev/null; then
 fi
 
 run_dpkg -r tessellographer || fail "dpkg -r tessellographer failed"
-installed=0
-rm -f "$marker"
 state=$(package_state)
 [[ -z $state || $state == not-installed ]] || fail "after dpkg -r the package is '$state', not forgotten"
+installed=0
+rm -f "$marker"
 ls /var/lib/dpkg/info/tessellographer.* >/dev/null 2>&1 && fail "dpkg keeps $(ls /var/lib/dpkg/info/tessellographer.*)"
 for path in "${paths[@]}"; do
   if [[ -n ${existed[$path]:-} ]]; then

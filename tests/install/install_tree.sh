@@ -5,6 +5,9 @@
 #
 # Usage: install_tree.sh SOURCE_DIR BUILD_DIR
 set -uo pipefail
+# A umask that lets the group write shows directories made without explicit
+# permissions.
+umask 002
 source_dir=${1:?usage: install_tree.sh SOURCE_DIR BUILD_DIR}
 build_dir=${2:?usage: install_tree.sh SOURCE_DIR BUILD_DIR}
 fail() {

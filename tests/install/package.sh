@@ -9,6 +9,8 @@
 #
 # Usage: package.sh SOURCE_DIR WORK_DIR VERSION DEBIAN_REVISION CXX_COMPILER GENERATOR
 set -uo pipefail
+# As a user whose umask lets the group write would build it.
+umask 002
 usage="usage: package.sh SOURCE_DIR WORK_DIR VERSION DEBIAN_REVISION CXX_COMPILER GENERATOR"
 source_dir=${1:?$usage}
 work_dir=${2:?$usage}
