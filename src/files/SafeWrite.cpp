@@ -80,7 +80,7 @@ std::string WriteFileSafely(std::string_view name, std::string_view bytes) {
   struct stat info {};
   if (::stat(target.c_str(), &info) == 0) {
     if (S_ISDIR(info.st_mode)) return Reason(EISDIR);
-    if (!S_ISREG(info.st_mode)) return Reason(EINVAL);  // a device, a pipe, ...
+    if (!S_ISREG(info.st_mode)) return "Not an ordinary file";  // a device, a pipe, ...
     // A file we could not open for writing stays as it is.
     if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return Reason(errno);
     oldMode = info.st_mode & 07777;

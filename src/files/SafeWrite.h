@@ -14,7 +14,8 @@ namespace tg {
 // and a link that leads nowhere is replaced by the new file itself.
 //
 // Returns an empty string on success, otherwise the system's reason, such
-// as "Permission denied"; nothing has then changed on the disk.
+// as "Permission denied" (or "Not an ordinary file" for a device or a pipe);
+// nothing has then changed on the disk.
 std::string WriteFileSafely(std::string_view name, std::string_view bytes);
 
 }  // namespace tg

@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "screenkit/Cp437.h"
 #include "terminal/ControlSequence.h"
-#include "terminal/Cp437.h"
 #include "terminal/PcKeys.h"
 #include "terminal/SequenceKeys.h"
 

@@ -1,0 +1,340 @@
+#include "editor/CommandLineTools.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cinttypes>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "core/Document.h"
+#include "export/AnsExport.h"
+#include "export/PngExport.h"
+#include "export/Utf8Export.h"
+#include "files/InputFile.h"
+#include "files/ReadScreenFile.h"
+#include "files/SafeWrite.h"
+#include "files/ScreenFile.h"
+#include "files/Utf8Import.h"
+
+namespace tg {
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: tessellographer [M|C] [FILE]\n"
+    "       tessellographer --export utf8 [--trim] SCREEN [OUT]\n"
+    "       tessellographer --export ans SCREEN [OUT]\n"
+    "       tessellographer --export png [--font NAME] [--columns-9] SCREEN OUT.png\n"
+    "       tessellographer --import utf8 [--strict] TEXT OUT\n"
+    "\n"
+    "Paint an 80 by 24 screen of code page 437 characters in the terminal.\n"
+    "\n"
+    "  M      draw without colour (also when NO_COLOR is set)\n"
+    "  C      draw in colour (the default)\n"
+    "  FILE   a screen file to open (24 lines of 80 characters)\n"
+    "\n"
+    "Keys: F1 help, F2 file menu, F3 special box, F4 program export,\n"
+    "F5 intersection, F6 line draw, F7 redraw, F8 graphics input, F9 start\n"
+    "afresh, F10 exit. The terminal must be at least 80 x 25.\n"
+    "\n"
+    "Conversions, which need no terminal:\n"
+    "  --export utf8  the screen as UTF-8 text, 24 lines of 80 characters;\n"
+    "                 --trim drops trailing blanks and blank lines at the end\n"
+    "  --export ans   ANSI art with a SAUCE record, for BBSes and art viewers\n"
+    "  --export png   a picture in the PC text font; --font 80x25, 80x50 or\n"
+    "                 terminus; --columns-9 draws cells 9 pixels wide\n"
+    "  --import utf8  UTF-8 text as a screen file; a character with no code\n"
+    "                 page 437 form is reported and becomes a blank, and with\n"
+    "                 --strict nothing is written\n"
+    "OUT \"-\" or left out is standard output; SCREEN or TEXT \"-\" is standard\n"
+    "input. Exit status: 0 done, 1 a file could not be read or written,\n"
+    "2 wrong usage, 3 characters with no code page 437 form.\n"
+    "\n"
+    "  --help     show this text\n"
+    "  --version  show the version\n";
+
+constexpr std::string_view kStandardStream = "-";
+constexpr const char* kStandardInputName = "<stdin>";
+
+enum class Kind { kExportUtf8, kExportAns, kExportPng, kImportUtf8 };
+
+struct Request {
+  Kind kind = Kind::kExportUtf8;
+  bool trim = false;
+  bool strict = false;
+  PngOptions png;
+  std::vector<std::string_view> files;
+};
+
+// What each kind takes: its name, options and files.
+struct KindEntry {
+  std::string_view direction;  // "--export" or "--import"
+  std::string_view format;
+  Kind kind;
+  std::string_view options;  // those it accepts, each followed by a blank
+  std::size_t minFiles, maxFiles;
+};
+
+constexpr KindEntry kKinds[] = {
+    {"--export", "utf8", Kind::kExportUtf8, "--trim ", 1, 2},
+    {"--export", "ans", Kind::kExportAns, "", 1, 2},
+    {"--export", "png", Kind::kExportPng, "--font --columns-9 ", 2, 2},
+    {"--import", "utf8", Kind::kImportUtf8, "--strict ", 2, 2},
+};
+
+class Tool {
+ public:
+  Tool(std::FILE* out, std::FILE* err) : out_(out), err_(err) {}
+
+  int Run(std::span<const std::string_view> args);
+
+ private:
+  int Usage(const std::string& problem);
+  int Failure(std::string_view name, std::string_view reason);
+  std::optional<int> Parse(std::span<const std::string_view> args, Request& request);
+  int Export(const Request& request);
+  int Import(const Request& request);
+  int Write(std::string_view name, std::string_view bytes, bool text);
+
+  std::FILE* out_;
+  std::FILE* err_;
+};
+
+int Tool::Usage(const std::string& problem) {
+  std::fprintf(err_, "tessellographer: %s (see tessellographer --help)\n", problem.c_str());
+  return 2;
+}
+
+int Tool::Failure(std::string_view name, std::string_view reason) {
+  std::fprintf(err_, "tessellographer: %.*s: %.*s\n", static_cast<int>(name.size()), name.data(),
+               static_cast<int>(reason.size()), reason.data());
+  return 1;
+}
+
+std::string Quoted(std::string_view text) {
+  return "'" + std::string(text) + "'";
+}
+
+// Splits "--name=value" into its two halves; `value` stays empty otherwise.
+std::string_view SplitValue(std::string_view arg, std::optional<std::string_view>& value) {
+  const std::size_t equals = arg.find('=');
+  if (arg.substr(0, 2) != "--" || equals == std::string_view::npos) return arg;
+  value = arg.substr(equals + 1);
+  return arg.substr(0, equals);
+}
+
+std::optional<int> Tool::Parse(std::span<const std::string_view> args, Request& request) {
+  std::optional<std::string_view> format;
+  const std::string_view direction = SplitValue(args[0], format);
+  std::size_t next = 1;
+  if (!format) {
+    if (args.size() < 2) return Usage(std::string(direction) + " needs a format");
+    format = args[next++];
+  }
+  const KindEntry* entry = nullptr;
+  for (const KindEntry& candidate : kKinds) {
+    if (candidate.direction == direction && candidate.format == *format) entry = &candidate;
+  }
+  if (entry == nullptr) {
+    return Usage("unknown format " + Quoted(*format) + " for " + std::string(direction) +
+                 (direction == "--export" ? " (utf8, ans or png)" : " (utf8)"));
+  }
+  request.kind = entry->kind;
+
+  bool optionsEnded = false;
+  for (; next < args.size(); ++next) {
+    const std::string_view arg = args[next];
+    if (optionsEnded || arg == kStandardStream || arg.empty() || arg[0] != '-') {
+      request.files.push_back(arg);
+      continue;
+    }
+    if (arg == "--") {
+      optionsEnded = true;
+      continue;
+    }
+    std::optional<std::string_view> value;
+    const std::string_view name = SplitValue(arg, value);
+    const bool known =
+        name == "--trim" || name == "--strict" || name == "--columns-9" || name == "--font";
+    if (!known) return Usage("unknown option " + Quoted(arg));
+    if (entry->options.find(std::string(name) + " ") == std::string_view::npos) {
+      return Usage(Quoted(name) + " does not go with " + std::string(direction) + " " +
+                   std::string(*format));
+    }
+    if (name == "--font") {
+      if (!value) {
+        if (next + 1 == args.size()) return Usage("--font needs a font name");
+        value = args[++next];
+      }
+      const std::optional<PngFont> font = PngFontNamed(*value);
+      if (!font) {
+        return Usage("unknown font " + Quoted(*value) + " (" + std::string(kPngFontNames) + ")");
+      }
+      request.png.font = *font;
+      continue;
+    }
+    if (value) return Usage(Quoted(name) + " takes no value");
+    if (name == "--trim") request.trim = true;
+    if (name == "--strict") request.strict = true;
+    if (name == "--columns-9") request.png.nineColumns = true;
+  }
+  if (request.files.size() < entry->minFiles) {
+    const bool input = request.files.empty();
+    return Usage(std::string(direction) + " " + std::string(*format) + " needs " +
+                 (input ? (entry->kind == Kind::kImportUtf8 ? "a text file" : "a screen file")
+                        : "an output file"));
+  }
+  if (request.files.size() > entry->maxFiles) {
+    return Usage("one file too many: " + Quoted(request.files.back()));
+  }
+  return std::nullopt;
+}
+
+// The date of a SAUCE record: the day of SOURCE_DATE_EPOCH when it is set,
+// so that the same screen gives the same file, otherwise today.
+std::string SauceDate() {
+  std::time_t now = std::time(nullptr);
+  std::tm day{};
+  const char* fixed = std::getenv("SOURCE_DATE_EPOCH");
+  char* end = nullptr;
+  const long long epoch = fixed != nullptr ? std::strtoll(fixed, &end, 10) : 0;
+  if (fixed != nullptr && *fixed != '\0' && *end == '\0' && epoch >= 0) {
+    now = static_cast<std::time_t>(epoch);
+    gmtime_r(&now, &day);
+  } else {
+    localtime_r(&now, &day);
+  }
+  char text[32];
+  return std::string(text, std::strftime(text, sizeof text, "%Y%m%d", &day));
+}
+
+InputFile OpenInput(std::string_view name) {
+  return name == kStandardStream ? InputFile::StandardInput() : InputFile(name);
+}
+
+std::string_view ShownName(std::string_view name) {
+  return name == kStandardStream ? kStandardInputName : name;
+}
+
+int Tool::Write(std::string_view name, std::string_view bytes, bool text) {
+  if (name != kStandardStream) {
+    const std::string error = WriteFileSafely(name, bytes);
+    return error.empty() ? 0 : Failure(name, error);
+  }
+  if (!text && ::isatty(::fileno(out_))) {
+    std::fputs(
+        "tessellographer: standard output is a terminal: name an output file or redirect it\n",
+        err_);
+    return 2;
+  }
+  errno = 0;
+  if (std::fwrite(bytes.data(), 1, bytes.size(), out_) != bytes.size() || std::fflush(out_) != 0) {
+    return Failure("standard output", errno != 0 ? std::strerror(errno) : "write error");
+  }
+  return 0;
+}
+
+int Tool::Export(const Request& request) {
+  const std::string_view input = request.files[0];
+  InputFile file = OpenInput(input);
+  const ScreenFileContents screen = ReadScreenFile(file);
+  if (screen.status != ScreenFileContents::Status::kRead) {
+    return Failure(ShownName(input), screen.error);
+  }
+  const std::string_view output = request.files.size() > 1 ? request.files[1] : kStandardStream;
+  switch (request.kind) {
+    case Kind::kExportUtf8:
+      return Write(output, FormatUtf8Text(screen.rows, request.trim), true);
+    case Kind::kExportAns: {
+      const AnsFile ans = FormatAnsFile(screen.rows, SauceDate());
+      const int status = Write(output, ans.bytes, false);
+      if (status != 0) return status;
+      for (const AnsSubstitution& s : ans.substituted) {
+        std::fprintf(err_, "%.*s:%d:%d: code %d is a control to ANSI viewers; written as %d\n",
+                     static_cast<int>(ShownName(input).size()), ShownName(input).data(), s.row,
+                     s.column, s.code, s.written);
+      }
+      return 0;
+    }
+    case Kind::kExportPng: {
+      const PngImage image = RenderPng(screen.rows, request.png);
+      if (!image.error.empty()) return Failure(output, image.error);
+      return Write(output, image.bytes, false);
+    }
+    case Kind::kImportUtf8:
+      break;
+  }
+  return 0;
+}
+
+int Tool::Import(const Request& request) {
+  const std::string_view input = request.files[0];
+  const std::string_view shown = ShownName(input);
+  InputFile file = OpenInput(input);
+  if (!file.open()) return Failure(shown, file.error());
+  Utf8TextReader reader(request.strict);
+  const std::string error = file.Read(kMaxScreenFileBytes, [&reader](std::string_view bytes) {
+    reader.Feed(bytes);
+    return !reader.done();
+  });
+  if (!error.empty()) return Failure(shown, error);
+  const ImportedText text = reader.Finish();
+  const auto report = [&](const TextPosition& at, const std::string& what) {
+    std::fprintf(err_, "%.*s:%d:%d: %s\n", static_cast<int>(shown.size()), shown.data(), at.line,
+                 at.column, what.c_str());
+  };
+  if (text.invalid) {
+    report(*text.invalid, "invalid UTF-8; nothing written");
+    return 1;
+  }
+  for (const UnmappedCharacter& c : text.unmapped) {
+    char code[16];
+    std::snprintf(code, sizeof code, "U+%04" PRIX32, static_cast<std::uint32_t>(c.ch));
+    report(c.at, std::string(code) + " has no code page 437 form; " +
+                     (request.strict ? "nothing written" : "written as a blank"));
+  }
+  if (request.strict && !text.unmapped.empty()) return 3;
+  Document doc;
+  for (int row = 1; row <= Document::kRows; ++row) doc.SetRow(row, text.rows[row - 1]);
+  const int status = Write(request.files[1], FormatScreenFile(doc), false);
+  if (status != 0) return status;
+  return text.unmapped.empty() ? 0 : 3;
+}
+
+int Tool::Run(std::span<const std::string_view> args) {
+  for (const std::string_view arg : args) {
+    if (arg == "--") break;
+    if (arg == "--help" || arg == "-h") {
+      std::fputs(kUsage, out_);
+      return 0;
+    }
+  }
+  Request request;
+  if (const std::optional<int> status = Parse(args, request)) return *status;
+  return request.kind == Kind::kImportUtf8 ? Import(request) : Export(request);
+}
+
+bool IsToolCommand(std::string_view arg) {
+  for (const std::string_view start : {"--export", "--import"}) {
+    if (arg == start || (arg.starts_with(start) && arg[start.size()] == '=')) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::optional<int> RunCommandLineTool(std::span<const std::string_view> args, std::FILE* out,
+                                      std::FILE* err) {
+  if (args.empty()) return std::nullopt;
+  if (args[0] == "--help" || args[0] == "-h") {
+    std::fputs(kUsage, out);
+    return 0;
+  }
+  if (!IsToolCommand(args[0])) return std::nullopt;
+  return Tool(out, err).Run(args);
+}
+
+}  // namespace tg
