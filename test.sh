@@ -8,7 +8,7 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 cd "$here"
 scripts/ensure-packages.sh cmake g++ make pkg-config libgtest-dev libvterm-dev \
   libbenchmark-dev tmux ncurses-bin ncurses-term kitty-terminfo bwbasic ansilove \
-  clang libclang-rt-14-dev clang-format
+  libansilove-dev libpng-dev clang libclang-rt-14-dev clang-format
 jobs=$(nproc)
 
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DTG_SANITIZE=ON -DTG_BUILD_BENCH=ON

@@ -46,12 +46,13 @@ constexpr const char* kUsage =
     "  --export ans   ANSI art with a SAUCE record, for BBSes and art viewers\n"
     "  --export png   a picture in the PC text font; --font 80x25, 80x50 or\n"
     "                 terminus; --columns-9 draws cells 9 pixels wide\n"
-    "  --import utf8  UTF-8 text as a screen file; a character with no code\n"
-    "                 page 437 form is reported and becomes a blank, and with\n"
+    "  --import utf8  UTF-8 text as a screen file; a character that a screen\n"
+    "                 file cannot hold (it has no code page 437 form, or it is\n"
+    "                 code 13 or 26) is reported and becomes a blank, and with\n"
     "                 --strict nothing is written\n"
     "OUT \"-\" or left out is standard output; SCREEN or TEXT \"-\" is standard\n"
     "input. Exit status: 0 done, 1 a file could not be read or written,\n"
-    "2 wrong usage, 3 characters with no code page 437 form.\n"
+    "2 wrong usage, 3 characters that a screen file cannot hold.\n"
     "\n"
     "  --help     show this text\n"
     "  --version  show the version\n";
@@ -290,18 +291,24 @@ int Tool::Import(const Request& request) {
     report(*text.invalid, "invalid UTF-8; nothing written");
     return 1;
   }
-  for (const UnmappedCharacter& c : text.unmapped) {
-    char code[16];
-    std::snprintf(code, sizeof code, "U+%04" PRIX32, static_cast<std::uint32_t>(c.ch));
-    report(c.at, std::string(code) + " has no code page 437 form; " +
-                     (request.strict ? "nothing written" : "written as a blank"));
+  for (const RefusedCharacter& c : text.refused) {
+    char what[64];
+    if (c.code) {
+      std::snprintf(what, sizeof what, "U+%04" PRIX32 " (code %d) cannot be kept in a screen file",
+                    static_cast<std::uint32_t>(c.ch), *c.code);
+    } else {
+      std::snprintf(what, sizeof what, "U+%04" PRIX32 " has no code page 437 form",
+                    static_cast<std::uint32_t>(c.ch));
+    }
+    report(c.at,
+           std::string(what) + (request.strict ? "; nothing written" : "; written as a blank"));
   }
-  if (request.strict && !text.unmapped.empty()) return 3;
+  if (request.strict && !text.refused.empty()) return 3;
   Document doc;
   for (int row = 1; row <= Document::kRows; ++row) doc.SetRow(row, text.rows[row - 1]);
   const int status = Write(request.files[1], FormatScreenFile(doc), false);
   if (status != 0) return status;
-  return text.unmapped.empty() ? 0 : 3;
+  return text.refused.empty() ? 0 : 3;
 }
 
 int Tool::Run(std::span<const std::string_view> args) {

@@ -20,9 +20,10 @@ namespace tg {
 //
 // Returns the exit status when `args` (without the program name) ask for one
 // of these, nothing when they are for the editor: 0 done, 1 a file could not
-// be read or written, 2 wrong usage, 3 an import met characters with no code
-// page 437 form (each is reported as FILE:LINE:COLUMN and became a blank;
-// with --strict the first stopped the import and nothing was written).
+// be read or written, 2 wrong usage, 3 an import met characters that a
+// screen file cannot hold, with no code page 437 form or with a code the
+// file does not keep (each is reported as FILE:LINE:COLUMN and became a
+// blank; with --strict the first stopped the import and nothing was written).
 std::optional<int> RunCommandLineTool(std::span<const std::string_view> args, std::FILE* out,
                                       std::FILE* err);
 

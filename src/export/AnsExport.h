@@ -38,6 +38,7 @@ struct AnsSubstitution {
   int column = 0;  // 1 to 80
   std::uint8_t code = 0;
   std::uint8_t written = 0;
+  bool operator==(const AnsSubstitution&) const = default;
 };
 
 struct AnsFile {

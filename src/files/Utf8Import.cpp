@@ -26,7 +26,7 @@ std::optional<std::uint8_t> CodeFor(char32_t ch) {
 
 }  // namespace
 
-Utf8TextReader::Utf8TextReader(bool stopAtUnmapped) : stopAtUnmapped_(stopAtUnmapped) {
+Utf8TextReader::Utf8TextReader(bool stopAtRefused) : stopAtRefused_(stopAtRefused) {
   for (std::string& row : text_.rows) row.assign(Document::kCols, ' ');
 }
 
@@ -93,6 +93,7 @@ void Utf8TextReader::StartCharacter(std::uint8_t lead) {
 }
 
 void Utf8TextReader::Character(char32_t ch) {
+  if (ch == 0) return;  // dropped wherever it is, as if it were not there
   const bool first = atStart_;
   const bool afterCarriageReturn = afterCarriageReturn_;
   atStart_ = false;
@@ -100,8 +101,6 @@ void Utf8TextReader::Character(char32_t ch) {
   if (first && ch == kByteOrderMark) return;
   if (afterCarriageReturn && ch == kLineFeed) return;  // the second half of CR LF
   switch (ch) {
-    case 0:
-      return;
     case kEndOfFile:
       done_ = true;
       return;
@@ -115,17 +114,19 @@ void Utf8TextReader::Character(char32_t ch) {
     default:
       break;
   }
-  if (const std::optional<std::uint8_t> code = CodeFor(ch)) {
+  const std::optional<std::uint8_t> code = CodeFor(ch);
+  const int column = column_ + 1;
+  if (code && ScreenFileKeeps(*code, column)) {
     Put(*code);
     return;
   }
-  if (column_ >= Document::kCols) {  // cut off with the rest of the line anyway
+  if (column > Document::kCols) {  // cut off with the rest of the line anyway
     ++column_;
     return;
   }
-  text_.unmapped.push_back({Here(), ch});
+  text_.refused.push_back({Here(), ch, code});
   Put(kBlank);
-  if (stopAtUnmapped_) done_ = true;
+  if (stopAtRefused_) done_ = true;
 }
 
 void Utf8TextReader::Put(std::uint8_t code) {
@@ -139,8 +140,8 @@ void Utf8TextReader::EndLine() {
   if (line_ == Document::kRows) done_ = true;
 }
 
-ImportedText ReadUtf8Text(std::string_view bytes, bool stopAtUnmapped) {
-  Utf8TextReader reader(stopAtUnmapped);
+ImportedText ReadUtf8Text(std::string_view bytes, bool stopAtRefused) {
+  Utf8TextReader reader(stopAtRefused);
   reader.Feed(bytes);
   return reader.Finish();
 }

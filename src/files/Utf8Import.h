@@ -17,17 +17,19 @@ struct TextPosition {
   bool operator==(const TextPosition&) const = default;
 };
 
-// A character that no code page 437 code shows.
-struct UnmappedCharacter {
+// A character that a screen file cannot hold: one that no code page 437 code
+// shows, or one whose `code` a screen file does not keep (ScreenFileKeeps).
+struct RefusedCharacter {
   TextPosition at;
   char32_t ch = 0;
-  bool operator==(const UnmappedCharacter&) const = default;
+  std::optional<std::uint8_t> code = std::nullopt;
+  bool operator==(const RefusedCharacter&) const = default;
 };
 
 struct ImportedText {
   ScreenRowsText rows;
-  std::vector<UnmappedCharacter> unmapped;  // in the order of the text
-  std::optional<TextPosition> invalid;      // where the bytes stop being UTF-8
+  std::vector<RefusedCharacter> refused;  // in the order of the text
+  std::optional<TextPosition> invalid;    // where the bytes stop being UTF-8
 };
 
 // Reads UTF-8 text as a screen, fed a piece at a time; the result is the
@@ -37,10 +39,12 @@ struct ImportedText {
 // - Each character becomes the code whose glyph it is (cp437::FromUnicode,
 //   with its second code points). The control characters U+0001 to U+001F
 //   and U+007F become the codes of the same number (a tab is code 9, as in a
-//   screen file); as in a screen file U+0000 is dropped and U+001A (Ctrl+Z)
-//   ends the text.
-// - A character with no code, within the first 80 columns, is noted with its
-//   position and becomes a blank (32); with `stopAtUnmapped` the reading
+//   screen file); as in a screen file U+0000 is dropped wherever it is and
+//   U+001A (Ctrl+Z) ends the text.
+// - A character with no code, or with a code that a screen file does not
+//   keep in its column (so that the screen file written from the rows reads
+//   back as them), is refused: within the first 80 columns it is noted with
+//   its position and becomes a blank (32); with `stopAtRefused` the reading
 //   stops after noting the first one.
 // - Line k becomes row k, cut to 80 characters or padded with blanks; rows
 //   after the text are blank; nothing after the 24th line is read.
@@ -52,7 +56,7 @@ struct ImportedText {
 // `done()`.
 class Utf8TextReader {
  public:
-  explicit Utf8TextReader(bool stopAtUnmapped = false);
+  explicit Utf8TextReader(bool stopAtRefused = false);
 
   void Feed(std::string_view bytes);
   bool done() const { return done_; }
@@ -68,7 +72,7 @@ class Utf8TextReader {
   void Invalid();
   TextPosition Here() const;
 
-  bool stopAtUnmapped_;
+  bool stopAtRefused_;
   ImportedText text_;
   int line_ = 0;                      // index of the line being read
   int column_ = 0;                    // characters of it so far (also past 80)
@@ -81,6 +85,6 @@ class Utf8TextReader {
 };
 
 // Reads a whole text at once.
-ImportedText ReadUtf8Text(std::string_view bytes, bool stopAtUnmapped = false);
+ImportedText ReadUtf8Text(std::string_view bytes, bool stopAtRefused = false);
 
 }  // namespace tg
