@@ -2,12 +2,15 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cinttypes>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Document.h"
@@ -70,21 +73,41 @@ struct Request {
   std::vector<std::string_view> files;
 };
 
-// What each kind takes: its name, options and files.
+// The options, each a bit of the set a kind accepts.
+enum Option : unsigned { kTrim = 1, kStrict = 2, kFont = 4, kColumns9 = 8 };
+
+constexpr std::pair<std::string_view, Option> kOptions[] = {
+    {"--trim", kTrim}, {"--strict", kStrict}, {"--font", kFont}, {"--columns-9", kColumns9}};
+
+// What each kind is called, and which options and how many files it takes.
 struct KindEntry {
   std::string_view direction;  // "--export" or "--import"
   std::string_view format;
   Kind kind;
-  std::string_view options;  // those it accepts, each followed by a blank
+  unsigned options;
   std::size_t minFiles, maxFiles;
 };
 
 constexpr KindEntry kKinds[] = {
-    {"--export", "utf8", Kind::kExportUtf8, "--trim ", 1, 2},
-    {"--export", "ans", Kind::kExportAns, "", 1, 2},
-    {"--export", "png", Kind::kExportPng, "--font --columns-9 ", 2, 2},
-    {"--import", "utf8", Kind::kImportUtf8, "--strict ", 2, 2},
+    {"--export", "utf8", Kind::kExportUtf8, kTrim, 1, 2},
+    {"--export", "ans", Kind::kExportAns, 0, 1, 2},
+    {"--export", "png", Kind::kExportPng, kFont | kColumns9, 2, 2},
+    {"--import", "utf8", Kind::kImportUtf8, kStrict, 2, 2},
 };
+
+// The formats of a direction, for a message: "utf8, ans or png".
+std::string FormatsOf(std::string_view direction) {
+  std::vector<std::string_view> formats;
+  for (const KindEntry& entry : kKinds) {
+    if (entry.direction == direction) formats.push_back(entry.format);
+  }
+  std::string list;
+  for (std::size_t i = 0; i < formats.size(); ++i) {
+    if (i > 0) list += i + 1 == formats.size() ? " or " : ", ";
+    list += formats[i];
+  }
+  return list;
+}
 
 class Tool {
  public:
@@ -96,9 +119,12 @@ class Tool {
   int Usage(const std::string& problem);
   int Failure(std::string_view name, std::string_view reason);
   std::optional<int> Parse(std::span<const std::string_view> args, Request& request);
+  std::optional<ScreenRowsText> ReadScreen(std::string_view name);
   int Export(const Request& request);
   int Import(const Request& request);
   int Write(std::string_view name, std::string_view bytes, bool text);
+  // One line about a place in the file `name`: "NAME:LINE:COLUMN: what".
+  void Report(std::string_view name, const TextPosition& at, const std::string& what);
 
   std::FILE* out_;
   std::FILE* err_;
@@ -140,8 +166,8 @@ std::optional<int> Tool::Parse(std::span<const std::string_view> args, Request& 
     if (candidate.direction == direction && candidate.format == *format) entry = &candidate;
   }
   if (entry == nullptr) {
-    return Usage("unknown format " + Quoted(*format) + " for " + std::string(direction) +
-                 (direction == "--export" ? " (utf8, ans or png)" : " (utf8)"));
+    return Usage("unknown format " + Quoted(*format) + " for " + std::string(direction) + " (" +
+                 FormatsOf(direction) + ")");
   }
   request.kind = entry->kind;
 
@@ -158,29 +184,29 @@ std::optional<int> Tool::Parse(std::span<const std::string_view> args, Request& 
     }
     std::optional<std::string_view> value;
     const std::string_view name = SplitValue(arg, value);
-    const bool known =
-        name == "--trim" || name == "--strict" || name == "--columns-9" || name == "--font";
-    if (!known) return Usage("unknown option " + Quoted(arg));
-    if (entry->options.find(std::string(name) + " ") == std::string_view::npos) {
+    const auto* option = std::find_if(std::begin(kOptions), std::end(kOptions),
+                                      [name](const auto& o) { return o.first == name; });
+    if (option == std::end(kOptions)) return Usage("unknown option " + Quoted(arg));
+    if ((entry->options & option->second) == 0) {
       return Usage(Quoted(name) + " does not go with " + std::string(direction) + " " +
                    std::string(*format));
     }
-    if (name == "--font") {
-      if (!value) {
-        if (next + 1 == args.size()) return Usage("--font needs a font name");
-        value = args[++next];
-      }
-      const std::optional<PngFont> font = PngFontNamed(*value);
-      if (!font) {
-        return Usage("unknown font " + Quoted(*value) + " (" + std::string(kPngFontNames) + ")");
-      }
-      request.png.font = *font;
+    if (option->second != kFont) {
+      if (value) return Usage(Quoted(name) + " takes no value");
+      request.trim = request.trim || option->second == kTrim;
+      request.strict = request.strict || option->second == kStrict;
+      request.png.nineColumns = request.png.nineColumns || option->second == kColumns9;
       continue;
     }
-    if (value) return Usage(Quoted(name) + " takes no value");
-    if (name == "--trim") request.trim = true;
-    if (name == "--strict") request.strict = true;
-    if (name == "--columns-9") request.png.nineColumns = true;
+    if (!value) {
+      if (next + 1 == args.size()) return Usage("--font needs a font name");
+      value = args[++next];
+    }
+    const std::optional<PngFont> font = PngFontNamed(*value);
+    if (!font) {
+      return Usage("unknown font " + Quoted(*value) + " (" + std::string(kPngFontNames) + ")");
+    }
+    request.png.font = *font;
   }
   if (request.files.size() < entry->minFiles) {
     const bool input = request.files.empty();
@@ -238,37 +264,42 @@ int Tool::Write(std::string_view name, std::string_view bytes, bool text) {
   return 0;
 }
 
+std::optional<ScreenRowsText> Tool::ReadScreen(std::string_view name) {
+  InputFile file = OpenInput(name);
+  const ScreenFileContents screen = ReadScreenFile(file);
+  if (screen.status == ScreenFileContents::Status::kRead) return screen.rows;
+  Failure(ShownName(name), screen.error);
+  return std::nullopt;
+}
+
 int Tool::Export(const Request& request) {
   const std::string_view input = request.files[0];
-  InputFile file = OpenInput(input);
-  const ScreenFileContents screen = ReadScreenFile(file);
-  if (screen.status != ScreenFileContents::Status::kRead) {
-    return Failure(ShownName(input), screen.error);
-  }
+  const std::optional<ScreenRowsText> rows = ReadScreen(input);
+  if (!rows) return 1;
   const std::string_view output = request.files.size() > 1 ? request.files[1] : kStandardStream;
-  switch (request.kind) {
-    case Kind::kExportUtf8:
-      return Write(output, FormatUtf8Text(screen.rows, request.trim), true);
-    case Kind::kExportAns: {
-      const AnsFile ans = FormatAnsFile(screen.rows, SauceDate());
-      const int status = Write(output, ans.bytes, false);
-      if (status != 0) return status;
-      for (const AnsSubstitution& s : ans.substituted) {
-        std::fprintf(err_, "%.*s:%d:%d: code %d is a control to ANSI viewers; written as %d\n",
-                     static_cast<int>(ShownName(input).size()), ShownName(input).data(), s.row,
-                     s.column, s.code, s.written);
-      }
-      return 0;
-    }
-    case Kind::kExportPng: {
-      const PngImage image = RenderPng(screen.rows, request.png);
-      if (!image.error.empty()) return Failure(output, image.error);
-      return Write(output, image.bytes, false);
-    }
-    case Kind::kImportUtf8:
-      break;
+  if (request.kind == Kind::kExportUtf8) {
+    return Write(output, FormatUtf8Text(*rows, request.trim), true);
+  }
+  if (request.kind == Kind::kExportPng) {
+    const PngImage image = RenderPng(*rows, request.png);
+    if (!image.error.empty()) return Failure(output, image.error);
+    return Write(output, image.bytes, false);
+  }
+  const AnsFile ans = FormatAnsFile(*rows, SauceDate());
+  const int status = Write(output, ans.bytes, false);
+  if (status != 0) return status;
+  for (const AnsSubstitution& s : ans.substituted) {
+    Report(input, {s.row, s.column},
+           "code " + std::to_string(s.code) + " is a control to ANSI viewers; written as " +
+               std::to_string(s.written));
   }
   return 0;
+}
+
+void Tool::Report(std::string_view name, const TextPosition& at, const std::string& what) {
+  const std::string_view shown = ShownName(name);
+  std::fprintf(err_, "%.*s:%d:%d: %s\n", static_cast<int>(shown.size()), shown.data(), at.line,
+               at.column, what.c_str());
 }
 
 int Tool::Import(const Request& request) {
@@ -283,12 +314,8 @@ int Tool::Import(const Request& request) {
   });
   if (!error.empty()) return Failure(shown, error);
   const ImportedText text = reader.Finish();
-  const auto report = [&](const TextPosition& at, const std::string& what) {
-    std::fprintf(err_, "%.*s:%d:%d: %s\n", static_cast<int>(shown.size()), shown.data(), at.line,
-                 at.column, what.c_str());
-  };
   if (text.invalid) {
-    report(*text.invalid, "invalid UTF-8; nothing written");
+    Report(input, *text.invalid, "invalid UTF-8; nothing written");
     return 1;
   }
   for (const RefusedCharacter& c : text.refused) {
@@ -300,7 +327,7 @@ int Tool::Import(const Request& request) {
       std::snprintf(what, sizeof what, "U+%04" PRIX32 " has no code page 437 form",
                     static_cast<std::uint32_t>(c.ch));
     }
-    report(c.at,
+    Report(input, c.at,
            std::string(what) + (request.strict ? "; nothing written" : "; written as a blank"));
   }
   if (request.strict && !text.refused.empty()) return 3;

@@ -2,6 +2,7 @@
 
 #include "core/Document.h"
 #include "screenkit/Cp437.h"
+#include "screenkit/Utf8.h"
 
 namespace tg {
 namespace {
@@ -12,10 +13,6 @@ constexpr char32_t kEndOfFile = 0x1A;
 constexpr char32_t kDelete = 0x7F;
 constexpr char32_t kByteOrderMark = 0xFEFF;
 constexpr std::uint8_t kBlank = 32;
-
-bool IsContinuation(std::uint8_t byte) {
-  return (byte & 0xC0) == 0x80;
-}
 
 // The code page 437 code for `ch`, which is none of the line ends, U+0000 or
 // U+001A.
@@ -55,41 +52,29 @@ void Utf8TextReader::Step(std::uint8_t byte) {
   if (remaining_ == 0) {
     if (byte < 0x80) {
       Character(byte);
-    } else {
-      StartCharacter(byte);
+      return;
     }
+    const std::optional<utf8::Lead> lead = utf8::LeadOf(byte);
+    if (!lead) {
+      Invalid();  // a continuation byte, or a byte that never starts a character
+      return;
+    }
+    remaining_ = lead->continuation;
+    codepoint_ = lead->bits;
+    leastCodepoint_ = lead->least;
     return;
   }
-  if (!IsContinuation(byte)) {
+  if (!utf8::IsContinuation(byte)) {
     Invalid();
     return;
   }
-  codepoint_ = (codepoint_ << 6) | (byte & 0x3F);
+  codepoint_ = utf8::Continue(codepoint_, byte);
   if (--remaining_ > 0) return;
-  const bool surrogate = codepoint_ >= 0xD800 && codepoint_ <= 0xDFFF;
-  if (codepoint_ < leastCodepoint_ || codepoint_ > 0x10FFFF || surrogate) {
+  if (!utf8::IsCharacter(codepoint_, leastCodepoint_)) {
     Invalid();
     return;
   }
   Character(codepoint_);
-}
-
-void Utf8TextReader::StartCharacter(std::uint8_t lead) {
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    remaining_ = 1;
-    codepoint_ = lead & 0x1F;
-    leastCodepoint_ = 0x80;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    remaining_ = 2;
-    codepoint_ = lead & 0x0F;
-    leastCodepoint_ = 0x800;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    remaining_ = 3;
-    codepoint_ = lead & 0x07;
-    leastCodepoint_ = 0x10000;
-  } else {
-    Invalid();  // a continuation byte, or a byte that never starts a character
-  }
 }
 
 void Utf8TextReader::Character(char32_t ch) {

@@ -65,7 +65,6 @@ class Utf8TextReader {
 
  private:
   void Step(std::uint8_t byte);
-  void StartCharacter(std::uint8_t lead);
   void Character(char32_t ch);
   void Put(std::uint8_t code);
   void EndLine();

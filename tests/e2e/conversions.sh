@@ -82,6 +82,10 @@ tg --export ans every.scr art.ans
 [[ $(head -c 7 <(tail -c 128 art.ans)) == "SAUCE00" ]] || fail "art.ans does not end with SAUCE"
 # The codes the viewer acts on are named, each on a line of its own.
 grep -q '^every.scr:1:9: code 9 ' err.txt || fail "the replaced tab was not named: $(head -2 err.txt)"
+# SOURCE_DATE_EPOCH fixes the SAUCE date, so that a screen always gives the same file.
+SOURCE_DATE_EPOCH=86400 "$program" --export ans every.scr dated.ans 2>/dev/null
+[[ $(tail -c 128 dated.ans | head -c 90 | tail -c 8) == 19700102 ]] ||
+  fail "the SAUCE date is '$(tail -c 128 dated.ans | head -c 90 | tail -c 8)', not 19700102"
 tg --export png every.scr ours.png
 [[ $status == 0 ]] || fail "png export: status $status: $(cat err.txt)"
 [[ $(png_size ours.png) == 640x384 ]] || fail "our picture is $(png_size ours.png)"
@@ -99,6 +103,7 @@ tg --export png every.scr --font=80x50 small.png
 
 # --- Bad input ------------------------------------------------------------------
 mkdir adir
+mkfifo fifo
 printf 'keep me' >kept.scr
 printf 'ab\xffcd\n' >latin1.txt
 head -c 4096 "$program" >binary.dat
@@ -109,6 +114,7 @@ printf 'A \xe2\x86\x92 B\n' >arrow.txt
 cases=(
   "--export utf8 adir|1|tessellographer: adir: Is a directory|"
   "--export utf8 missing.scr|1|tessellographer: missing.scr: No such file or directory|"
+  "--export utf8 fifo|1|tessellographer: fifo: Not an ordinary file|"
   "--export gif every.scr|2|unknown format 'gif'|"
   "--export|2|--export needs a format|"
   "--import utf8 every.txt|2|needs an output file|"
