@@ -277,11 +277,24 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- Round trip -------------------------------------------------------------
 
+ScreenRowsText Read(const std::string& file) {
+  std::istringstream in(file);
+  return ReadScreenRows(in);
+}
+
+std::string Format(const ScreenRowsText& rows) {
+  Document doc;
+  for (int row = 1; row <= 24; ++row) doc.SetRow(row, rows[row - 1]);
+  return FormatScreenFile(doc);
+}
+
 // Every code comes back from the text, with or without trimming, but those
 // a screen file does not keep: code 0, shown as a blank, comes back as the
-// blank 32; 13 and 26 are noted and become blanks.
+// blank 32; 13, 26 and a 10 in column 80 are noted and become blanks, so
+// that the screen file written from the rows reads back as them.
 TEST(Utf8RoundTrip, EveryCodeComesBackThroughTheText) {
-  const ScreenRowsText rows = EveryCode();
+  ScreenRowsText rows = EveryCode();
+  rows[5][79] = 10;
   for (const bool trim : {false, true}) {
     const ImportedText back = ReadUtf8Text(FormatUtf8Text(rows, trim));
     ASSERT_FALSE(back.invalid);
@@ -294,8 +307,9 @@ TEST(Utf8RoundTrip, EveryCodeComesBackThroughTheText) {
       }
     }
     for (const RefusedCharacter& c : back.refused) refused.insert(c.code.value_or(-1));
-    EXPECT_EQ(changed, (std::set<int>{0, 13, 26})) << "trim " << trim;
-    EXPECT_EQ(refused, (std::set<int>{13, 26})) << "trim " << trim;
+    EXPECT_EQ(changed, (std::set<int>{0, 10, 13, 26})) << "trim " << trim;
+    EXPECT_EQ(refused, (std::set<int>{10, 13, 26})) << "trim " << trim;
+    EXPECT_EQ(Read(Format(back.rows)), back.rows) << "trim " << trim;
   }
 }
 
@@ -305,15 +319,6 @@ TEST(Utf8RoundTrip, EveryCodeComesBackThroughTheText) {
 // column 80 joins the line to the next). Whatever the code, the import writes
 // a file that reads as itself.
 TEST(Utf8RoundTrip, AScreenFileComesBackByteForByte) {
-  const auto read = [](const std::string& file) {
-    std::istringstream in(file);
-    return ReadScreenRows(in);
-  };
-  const auto format = [](const ScreenRowsText& rows) {
-    Document doc;
-    for (int row = 1; row <= 24; ++row) doc.SetRow(row, rows[row - 1]);
-    return FormatScreenFile(doc);
-  };
   std::set<int> changed;
   for (int code = 0; code < 256; ++code) {
     std::string file;
@@ -325,9 +330,9 @@ TEST(Utf8RoundTrip, AScreenFileComesBackByteForByte) {
       }
       file += text + "\r\n";
     }
-    const std::string back = format(ReadUtf8Text(FormatUtf8Text(read(file), false)).rows);
+    const std::string back = Format(ReadUtf8Text(FormatUtf8Text(Read(file), false)).rows);
     if (back != file) changed.insert(code);
-    EXPECT_EQ(format(read(back)), back) << "code " << code;
+    EXPECT_EQ(Format(Read(back)), back) << "code " << code;
   }
   EXPECT_EQ(changed, (std::set<int>{0, 10, 13, 26}));
 }
