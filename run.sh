@@ -2,7 +2,7 @@
 # Builds Tessellographer when needed and starts it: ./run.sh [M|C] [FILE]
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-"$here/scripts/ensure-packages.sh" cmake g++ make
+"$here/scripts/ensure-packages.sh" cmake g++ make libansilove-dev
 log="$here/build/build.log"
 mkdir -p "$here/build"
 if ! { cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=Release -DTG_BUILD_TESTS=OFF &&

@@ -10,7 +10,8 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 cd "$here"
 scripts/ensure-packages.sh cmake g++ make pkg-config libgtest-dev libvterm-dev \
   libbenchmark-dev tmux ncurses-bin ncurses-term kitty-terminfo bwbasic ansilove \
-  clang libclang-rt-14-dev clang-format acl attr mandoc man-db lintian dpkg-dev bash-completion
+  libansilove-dev libpng-dev clang libclang-rt-14-dev clang-format acl attr mandoc man-db lintian \
+  dpkg-dev bash-completion
 jobs=$(nproc)
 
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DTG_SANITIZE=ON -DTG_BUILD_BENCH=ON

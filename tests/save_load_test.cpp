@@ -231,6 +231,7 @@ INSTANTIATE_TEST_SUITE_P(SaveScreen, SafeWriteReason,
                                          ReasonCase{"TrailingSlash", "new/", "Is a directory"},
                                          ReasonCase{"MissingDirectory", "no/x",
                                                     "No such file or directory"},
+                                         ReasonCase{"Device", "/dev/null", "Not an ordinary file"},
                                          ReasonCase{"Fine", "new", ""}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -5,33 +5,19 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "core/Editor.h"
 #include "editor/CommandLine.h"
+#include "editor/CommandLineTools.h"
 #include "editor/Init.h"
 #include "editor/TitlePages.h"
 #include "files/Rescue.h"
 #include "terminal/TerminalConsole.h"
 
 namespace {
-
-constexpr const char* kUsage =
-    "Usage: tessellographer [M|C] [FILE]\n"
-    "\n"
-    "Paint an 80 by 24 screen of code page 437 characters in the terminal.\n"
-    "\n"
-    "  M      draw without colour (also when NO_COLOR is set)\n"
-    "  C      draw in colour (the default)\n"
-    "  FILE   a screen file to open (24 lines of 80 characters)\n"
-    "\n"
-    "Keys: F1 help, F2 file menu, F3 special box, F4 program export,\n"
-    "F5 intersection, F6 line draw, F7 redraw, F8 graphics input, F9 start\n"
-    "afresh, F10 exit. The terminal must be at least 80 x 25.\n"
-    "\n"
-    "  --help     show this text\n"
-    "  --version  show the version\n";
 
 bool NoColorRequested() {
   const char* value = std::getenv("NO_COLOR");
@@ -42,10 +28,8 @@ bool NoColorRequested() {
 
 int main(int argc, char** argv) {
   std::vector<std::string_view> args(argv + 1, argv + argc);
-  if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
-    std::fputs(kUsage, stdout);
-    return 0;
-  }
+  if (const std::optional<int> status = tg::RunCommandLineTool(args, stdout, stderr))
+    return *status;
   if (!args.empty() && args[0] == "--version") {
     std::printf("tessellographer %s\n", TG_VERSION);
     return 0;

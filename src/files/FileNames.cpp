@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "terminal/Cp437.h"
-#include "terminal/Utf8.h"
+#include "screenkit/Cp437.h"
+#include "screenkit/Utf8.h"
 
 namespace tg {
 namespace {
@@ -14,16 +14,16 @@ constexpr char32_t kNotUtf8 = 0xFFFD;
 // for a byte that does not start a well-formed character (it alone is taken).
 char32_t TakeCharacter(std::string_view& text) {
   const auto first = static_cast<std::uint8_t>(text[0]);
-  const auto lead = utf8::ReadLead(first);
-  const std::size_t length = lead ? 1 + static_cast<std::size_t>(lead->following) : 1;
+  const auto lead = utf8::LeadOf(first);
+  const std::size_t length = lead ? 1 + static_cast<std::size_t>(lead->continuation) : 1;
   char32_t cp = lead ? lead->bits : first;
   bool whole = (lead || first < 0x80) && text.size() >= length;
   for (std::size_t i = 1; whole && i < length; ++i) {
     const auto next = static_cast<std::uint8_t>(text[i]);
-    whole = (next & 0xC0) == 0x80;
-    cp = (cp << 6) | (next & 0x3F);
+    whole = utf8::IsContinuation(next);
+    cp = utf8::Continue(cp, next);
   }
-  if (!whole || (lead && !utf8::IsCharacter(cp, *lead))) {
+  if (!whole || (lead && !utf8::IsCharacter(cp, lead->least))) {
     text.remove_prefix(1);
     return kNotUtf8;
   }

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "files/InputFile.h"
 #include "files/ScreenFile.h"
 
 namespace tg {
@@ -11,7 +12,7 @@ struct ScreenFileContents {
   enum class Status { kRead, kNotFound, kReadError };
   Status status = Status::kNotFound;
   ScreenRowsText rows{};  // when read
-  std::string error;      // the system's reason, on a read error
+  std::string error;      // why the file was not found or could not be read
 };
 
 // Reads the screen file `name`, taken exactly as given relative to the
@@ -19,5 +20,8 @@ struct ScreenFileContents {
 // for reading (a missing file, a directory, a device, a pipe) is not found.
 // The file is read only as far as the 24 rows need, in bounded memory.
 ScreenFileContents ReadScreenFile(std::string_view name);
+
+// The same for a file already open, such as standard input.
+ScreenFileContents ReadScreenFile(InputFile& file);
 
 }  // namespace tg

@@ -410,7 +410,7 @@ std::string WriteFileSafely(std::string_view name, std::string_view bytes, KeptF
     return {};
   }
   if (S_ISDIR(old.info.st_mode)) return Reason(EISDIR);
-  if (!S_ISREG(old.info.st_mode)) return Reason(EINVAL);  // a device, a pipe, ...
+  if (!S_ISREG(old.info.st_mode)) return "Not an ordinary file";  // a device, a pipe, ...
   // A file we could not open for writing stays as it is.
   if (::faccessat(AT_FDCWD, old.path.c_str(), W_OK, AT_EACCESS) != 0) return Reason(errno);
 

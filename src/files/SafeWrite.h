@@ -49,8 +49,8 @@ using KeptFiles = std::set<std::string>;
 // system's own ("Permission denied", "Is a directory", "No space left on
 // device", ...) for these failures, and nothing has then changed under the
 // name:
-// - "Invalid argument": an empty name, one holding code 0, or a name that is
-//   not an ordinary file (a device, a pipe);
+// - "Invalid argument": an empty name, or one holding code 0;
+// - "Not an ordinary file": the name is a device, a pipe, a socket;
 // - "Is a directory": the name is a directory or ends with a slash;
 // - "Permission denied" (or "Read-only file system"): the file may not be
 //   written, or the directory may not be written for a new file;

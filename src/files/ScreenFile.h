@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -16,6 +17,12 @@ using ScreenRowsText = std::array<std::string, Document::kRows>;
 // A screen file as the editor writes it: the 24 rows of 80 characters, byte for
 // byte, each followed by bytes 13 and 10; nothing else (1,968 bytes).
 std::string FormatScreenFile(const Document& doc);
+
+// Whether a screen file that holds `code` in column `column` (1 to 80) reads
+// it back there. Not so for 0 (dropped), 13 (it ends the line), 26 (it ends
+// the file), nor for 10 in column 80 (with the line's end after it, it joins
+// the line to the next one).
+bool ScreenFileKeeps(std::uint8_t code, int column);
 
 // Reads any text file as a screen, fed a piece at a time:
 // - a line ends at a carriage return (13), and a line feed (10) right after

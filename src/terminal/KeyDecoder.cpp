@@ -2,11 +2,11 @@
 
 #include <optional>
 
+#include "screenkit/Cp437.h"
+#include "screenkit/Utf8.h"
 #include "terminal/ControlSequence.h"
-#include "terminal/Cp437.h"
 #include "terminal/PcKeys.h"
 #include "terminal/SequenceKeys.h"
-#include "terminal/Utf8.h"
 
 namespace tg {
 namespace {
@@ -200,28 +200,27 @@ void KeyDecoder::FinishSequence(char final, std::vector<KeyEvent>& out) {
 }
 
 void KeyDecoder::StartUtf8(std::uint8_t lead) {
-  const auto start = utf8::ReadLead(lead);
+  const std::optional<utf8::Lead> start = utf8::LeadOf(lead);
   if (!start) {
     state_ = State::kGround;  // a stray continuation byte or one that never leads: dropped
     return;
   }
-  remaining_ = start->following;
+  remaining_ = start->continuation;
   codepoint_ = start->bits;
   min_codepoint_ = start->least;
   state_ = State::kUtf8;
 }
 
 void KeyDecoder::Utf8(std::uint8_t byte, std::vector<KeyEvent>& out) {
-  if ((byte & 0xC0) != 0x80) {  // the character is broken off: dropped
+  if (!utf8::IsContinuation(byte)) {  // the character is broken off: dropped
     state_ = State::kGround;
     Ground(byte, out);
     return;
   }
-  codepoint_ = (codepoint_ << 6) | (byte & 0x3F);
+  codepoint_ = utf8::Continue(codepoint_, byte);
   if (--remaining_ > 0) return;
   state_ = State::kGround;
-  const bool surrogate = codepoint_ >= 0xD800 && codepoint_ <= 0xDFFF;
-  if (codepoint_ < min_codepoint_ || codepoint_ > 0x10FFFF || surrogate) return;
+  if (!utf8::IsCharacter(codepoint_, min_codepoint_)) return;
   if (auto code = cp437::FromUnicode(codepoint_)) {
     out.push_back(KeyEvent{*code, 0, 0, 0});
   } else {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "terminal/Cp437.h"
+#include "screenkit/Cp437.h"
 
 namespace tg {
 namespace {

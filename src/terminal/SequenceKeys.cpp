@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "terminal/Cp437.h"
+#include "screenkit/Cp437.h"
 #include "terminal/PcKeys.h"
 
 namespace tg {

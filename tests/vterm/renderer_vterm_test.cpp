@@ -13,8 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "screenkit/Cp437.h"
 #include "screenkit/Display.h"
-#include "terminal/Cp437.h"
 #include "terminal/Renderer.h"
 #include "vterm/VTermTerminal.h"
 

@@ -1,4 +1,4 @@
-#include "terminal/Cp437.h"
+#include "screenkit/Cp437.h"
 
 #include <algorithm>
 #include <array>
@@ -59,6 +59,27 @@ const std::array<Entry, 255>& ReverseTable() {
   return table;
 }
 
+// Second code points for the shapes of some codes, sorted by code point.
+constexpr std::array<Entry, 16> kEquivalents = {{
+    {U'\u03B2', 225},  // beta, drawn as the sharp s
+    {U'\u03BC', 230},  // Greek mu, the micro sign
+    {U'\u03D5', 237},  // phi symbol
+    {U'\u2126', 234},  // ohm sign, the capital omega
+    {U'\u2208', 238},  // element of, drawn as the epsilon
+    {U'\u2211', 228},  // n-ary summation, the capital sigma
+    {U'\u25AA', 254},  // small black square
+    {U'\u25B6', 16},   // black right-pointing triangle
+    {U'\u25C0', 17},   // black left-pointing triangle
+    {U'\uFFE8', 179},  // halfwidth light vertical
+    {U'\uFFE9', 27},   // halfwidth leftwards arrow
+    {U'\uFFEA', 24},   // halfwidth upwards arrow
+    {U'\uFFEB', 26},   // halfwidth rightwards arrow
+    {U'\uFFEC', 25},   // halfwidth downwards arrow
+    {U'\uFFED', 254},  // halfwidth black square
+    {U'\uFFEE', 9},    // halfwidth white circle
+}};
+static_assert(std::is_sorted(kEquivalents.begin(), kEquivalents.end()));
+
 }  // namespace
 
 char32_t ToUnicode(std::uint8_t code) {
@@ -66,10 +87,13 @@ char32_t ToUnicode(std::uint8_t code) {
 }
 
 std::optional<std::uint8_t> FromUnicode(char32_t ch) {
-  const auto& table = ReverseTable();
-  auto it = std::lower_bound(table.begin(), table.end(), Entry{ch, 0});
-  if (it == table.end() || it->first != ch) return std::nullopt;
-  return it->second;
+  const auto find = [ch](const auto& entries) -> std::optional<std::uint8_t> {
+    const auto it = std::lower_bound(entries.begin(), entries.end(), Entry{ch, 0});
+    if (it == entries.end() || it->first != ch) return std::nullopt;
+    return it->second;
+  };
+  if (auto code = find(ReverseTable())) return code;
+  return find(kEquivalents);
 }
 
 void AppendUtf8(std::uint8_t code, std::string& out) {

@@ -1,0 +1,375 @@
+#include "editor/CommandLineTools.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cinttypes>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/Document.h"
+#include "export/AnsExport.h"
+#include "export/PngExport.h"
+#include "export/Utf8Export.h"
+#include "files/InputFile.h"
+#include "files/ReadScreenFile.h"
+#include "files/SafeWrite.h"
+#include "files/ScreenFile.h"
+#include "files/Utf8Import.h"
+
+namespace tg {
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: tessellographer [M|C] [FILE]\n"
+    "       tessellographer --export utf8 [--trim] SCREEN [OUT]\n"
+    "       tessellographer --export ans SCREEN [OUT]\n"
+    "       tessellographer --export png [--font NAME] [--columns-9] SCREEN OUT.png\n"
+    "       tessellographer --import utf8 [--strict] TEXT OUT\n"
+    "\n"
+    "Paint an 80 by 24 screen of code page 437 characters in the terminal.\n"
+    "\n"
+    "  M      draw without colour (also when NO_COLOR is set)\n"
+    "  C      draw in colour (the default)\n"
+    "  FILE   a screen file to open (24 lines of 80 characters)\n"
+    "\n"
+    "Keys: F1 help, F2 file menu, F3 special box, F4 program export,\n"
+    "F5 intersection, F6 line draw, F7 redraw, F8 graphics input, F9 start\n"
+    "afresh, F10 exit. The terminal must be at least 80 x 25.\n"
+    "\n"
+    "Conversions, which need no terminal:\n"
+    "  --export utf8  the screen as UTF-8 text, 24 lines of 80 characters;\n"
+    "                 --trim drops trailing blanks and blank lines at the end\n"
+    "  --export ans   ANSI art with a SAUCE record, for BBSes and art viewers\n"
+    "  --export png   a picture in the PC text font; --font 80x25, 80x50 or\n"
+    "                 terminus; --columns-9 draws cells 9 pixels wide\n"
+    "  --import utf8  UTF-8 text as a screen file; a character that a screen\n"
+    "                 file cannot hold (one with no code page 437 form, or one\n"
+    "                 whose code, such as 13 or 26, the file would lose) is\n"
+    "                 reported and becomes a blank; with --strict nothing is\n"
+    "                 written\n"
+    "OUT \"-\" or left out is standard output; SCREEN or TEXT \"-\" is standard\n"
+    "input. Exit status: 0 done, 1 a file could not be read or written,\n"
+    "2 wrong usage, 3 characters that a screen file cannot hold.\n"
+    "\n"
+    "  --help     show this text\n"
+    "  --version  show the version\n";
+
+constexpr std::string_view kStandardStream = "-";
+constexpr const char* kStandardInputName = "<stdin>";
+
+enum class Kind { kExportUtf8, kExportAns, kExportPng, kImportUtf8 };
+
+struct Request {
+  Kind kind = Kind::kExportUtf8;
+  bool trim = false;
+  bool strict = false;
+  PngOptions png;
+  std::vector<std::string_view> files;
+};
+
+// The options, each a bit of the set a kind accepts.
+enum Option : unsigned { kTrim = 1, kStrict = 2, kFont = 4, kColumns9 = 8 };
+
+constexpr std::pair<std::string_view, Option> kOptions[] = {
+    {"--trim", kTrim}, {"--strict", kStrict}, {"--font", kFont}, {"--columns-9", kColumns9}};
+
+// What each kind is called, and which options and how many files it takes.
+struct KindEntry {
+  std::string_view direction;  // "--export" or "--import"
+  std::string_view format;
+  Kind kind;
+  unsigned options;
+  std::size_t minFiles, maxFiles;
+};
+
+constexpr KindEntry kKinds[] = {
+    {"--export", "utf8", Kind::kExportUtf8, kTrim, 1, 2},
+    {"--export", "ans", Kind::kExportAns, 0, 1, 2},
+    {"--export", "png", Kind::kExportPng, kFont | kColumns9, 2, 2},
+    {"--import", "utf8", Kind::kImportUtf8, kStrict, 2, 2},
+};
+
+// The formats of a direction, for a message: "utf8, ans or png".
+std::string FormatsOf(std::string_view direction) {
+  std::vector<std::string_view> formats;
+  for (const KindEntry& entry : kKinds) {
+    if (entry.direction == direction) formats.push_back(entry.format);
+  }
+  std::string list;
+  for (std::size_t i = 0; i < formats.size(); ++i) {
+    if (i > 0) list += i + 1 == formats.size() ? " or " : ", ";
+    list += formats[i];
+  }
+  return list;
+}
+
+class Tool {
+ public:
+  Tool(std::FILE* out, std::FILE* err) : out_(out), err_(err) {}
+
+  int Run(std::span<const std::string_view> args);
+
+ private:
+  int Usage(const std::string& problem);
+  int Failure(std::string_view name, std::string_view reason);
+  std::optional<int> Parse(std::span<const std::string_view> args, Request& request);
+  std::optional<ScreenRowsText> ReadScreen(std::string_view name);
+  int Export(const Request& request);
+  int Import(const Request& request);
+  int Write(std::string_view name, std::string_view bytes, bool text);
+  // One line about a place in the file `name`: "NAME:LINE:COLUMN: what".
+  void Report(std::string_view name, const TextPosition& at, const std::string& what);
+
+  std::FILE* out_;
+  std::FILE* err_;
+};
+
+int Tool::Usage(const std::string& problem) {
+  std::fprintf(err_, "tessellographer: %s (see tessellographer --help)\n", problem.c_str());
+  return 2;
+}
+
+int Tool::Failure(std::string_view name, std::string_view reason) {
+  std::fprintf(err_, "tessellographer: %.*s: %.*s\n", static_cast<int>(name.size()), name.data(),
+               static_cast<int>(reason.size()), reason.data());
+  return 1;
+}
+
+std::string Quoted(std::string_view text) {
+  return "'" + std::string(text) + "'";
+}
+
+// Splits "--name=value" into its two halves; `value` stays empty otherwise.
+std::string_view SplitValue(std::string_view arg, std::optional<std::string_view>& value) {
+  const std::size_t equals = arg.find('=');
+  if (arg.substr(0, 2) != "--" || equals == std::string_view::npos) return arg;
+  value = arg.substr(equals + 1);
+  return arg.substr(0, equals);
+}
+
+std::optional<int> Tool::Parse(std::span<const std::string_view> args, Request& request) {
+  std::optional<std::string_view> format;
+  const std::string_view direction = SplitValue(args[0], format);
+  std::size_t next = 1;
+  if (!format) {
+    if (args.size() < 2) return Usage(std::string(direction) + " needs a format");
+    format = args[next++];
+  }
+  const KindEntry* entry = nullptr;
+  for (const KindEntry& candidate : kKinds) {
+    if (candidate.direction == direction && candidate.format == *format) entry = &candidate;
+  }
+  if (entry == nullptr) {
+    return Usage("unknown format " + Quoted(*format) + " for " + std::string(direction) + " (" +
+                 FormatsOf(direction) + ")");
+  }
+  request.kind = entry->kind;
+
+  bool optionsEnded = false;
+  for (; next < args.size(); ++next) {
+    const std::string_view arg = args[next];
+    if (optionsEnded || arg == kStandardStream || arg.empty() || arg[0] != '-') {
+      request.files.push_back(arg);
+      continue;
+    }
+    if (arg == "--") {
+      optionsEnded = true;
+      continue;
+    }
+    std::optional<std::string_view> value;
+    const std::string_view name = SplitValue(arg, value);
+    const auto* option = std::find_if(std::begin(kOptions), std::end(kOptions),
+                                      [name](const auto& o) { return o.first == name; });
+    if (option == std::end(kOptions)) return Usage("unknown option " + Quoted(arg));
+    if ((entry->options & option->second) == 0) {
+      return Usage(Quoted(name) + " does not go with " + std::string(direction) + " " +
+                   std::string(*format));
+    }
+    if (option->second != kFont) {
+      if (value) return Usage(Quoted(name) + " takes no value");
+      request.trim = request.trim || option->second == kTrim;
+      request.strict = request.strict || option->second == kStrict;
+      request.png.nineColumns = request.png.nineColumns || option->second == kColumns9;
+      continue;
+    }
+    if (!value) {
+      if (next + 1 == args.size()) return Usage("--font needs a font name");
+      value = args[++next];
+    }
+    const std::optional<PngFont> font = PngFontNamed(*value);
+    if (!font) {
+      return Usage("unknown font " + Quoted(*value) + " (" + std::string(kPngFontNames) + ")");
+    }
+    request.png.font = *font;
+  }
+  if (request.files.size() < entry->minFiles) {
+    const bool input = request.files.empty();
+    return Usage(std::string(direction) + " " + std::string(*format) + " needs " +
+                 (input ? (entry->kind == Kind::kImportUtf8 ? "a text file" : "a screen file")
+                        : "an output file"));
+  }
+  if (request.files.size() > entry->maxFiles) {
+    return Usage("one file too many: " + Quoted(request.files.back()));
+  }
+  return std::nullopt;
+}
+
+// The date of a SAUCE record: the day of SOURCE_DATE_EPOCH when it is set,
+// so that the same screen gives the same file, otherwise today.
+std::string SauceDate() {
+  std::time_t now = std::time(nullptr);
+  std::tm day{};
+  const char* fixed = std::getenv("SOURCE_DATE_EPOCH");
+  char* end = nullptr;
+  const long long epoch = fixed != nullptr ? std::strtoll(fixed, &end, 10) : 0;
+  if (fixed != nullptr && *fixed != '\0' && *end == '\0' && epoch >= 0) {
+    now = static_cast<std::time_t>(epoch);
+    gmtime_r(&now, &day);
+  } else {
+    localtime_r(&now, &day);
+  }
+  char text[32];
+  return std::string(text, std::strftime(text, sizeof text, "%Y%m%d", &day));
+}
+
+InputFile OpenInput(std::string_view name) {
+  return name == kStandardStream ? InputFile::StandardInput() : InputFile(name);
+}
+
+std::string_view ShownName(std::string_view name) {
+  return name == kStandardStream ? kStandardInputName : name;
+}
+
+int Tool::Write(std::string_view name, std::string_view bytes, bool text) {
+  if (name != kStandardStream) {
+    const std::string error = WriteFileSafely(name, bytes);
+    return error.empty() ? 0 : Failure(name, error);
+  }
+  if (!text && ::isatty(::fileno(out_))) {
+    std::fputs(
+        "tessellographer: standard output is a terminal: name an output file or redirect it\n",
+        err_);
+    return 2;
+  }
+  errno = 0;
+  if (std::fwrite(bytes.data(), 1, bytes.size(), out_) != bytes.size() || std::fflush(out_) != 0) {
+    return Failure("standard output", errno != 0 ? std::strerror(errno) : "write error");
+  }
+  return 0;
+}
+
+std::optional<ScreenRowsText> Tool::ReadScreen(std::string_view name) {
+  InputFile file = OpenInput(name);
+  const ScreenFileContents screen = ReadScreenFile(file);
+  if (screen.status == ScreenFileContents::Status::kRead) return screen.rows;
+  Failure(ShownName(name), screen.error);
+  return std::nullopt;
+}
+
+int Tool::Export(const Request& request) {
+  const std::string_view input = request.files[0];
+  const std::optional<ScreenRowsText> rows = ReadScreen(input);
+  if (!rows) return 1;
+  const std::string_view output = request.files.size() > 1 ? request.files[1] : kStandardStream;
+  if (request.kind == Kind::kExportUtf8) {
+    return Write(output, FormatUtf8Text(*rows, request.trim), true);
+  }
+  if (request.kind == Kind::kExportPng) {
+    const PngImage image = RenderPng(*rows, request.png);
+    if (!image.error.empty()) return Failure(output, image.error);
+    return Write(output, image.bytes, false);
+  }
+  const AnsFile ans = FormatAnsFile(*rows, SauceDate());
+  const int status = Write(output, ans.bytes, false);
+  if (status != 0) return status;
+  for (const AnsSubstitution& s : ans.substituted) {
+    Report(input, {s.row, s.column},
+           "code " + std::to_string(s.code) + " is a control to ANSI viewers; written as " +
+               std::to_string(s.written));
+  }
+  return 0;
+}
+
+void Tool::Report(std::string_view name, const TextPosition& at, const std::string& what) {
+  const std::string_view shown = ShownName(name);
+  std::fprintf(err_, "%.*s:%d:%d: %s\n", static_cast<int>(shown.size()), shown.data(), at.line,
+               at.column, what.c_str());
+}
+
+int Tool::Import(const Request& request) {
+  const std::string_view input = request.files[0];
+  const std::string_view shown = ShownName(input);
+  InputFile file = OpenInput(input);
+  if (!file.open()) return Failure(shown, file.error());
+  Utf8TextReader reader(request.strict);
+  const std::string error = file.Read(kMaxScreenFileBytes, [&reader](std::string_view bytes) {
+    reader.Feed(bytes);
+    return !reader.done();
+  });
+  if (!error.empty()) return Failure(shown, error);
+  const ImportedText text = reader.Finish();
+  if (text.invalid) {
+    Report(input, *text.invalid, "invalid UTF-8; nothing written");
+    return 1;
+  }
+  for (const RefusedCharacter& c : text.refused) {
+    char what[64];
+    if (c.code) {
+      std::snprintf(what, sizeof what, "U+%04" PRIX32 " (code %d) cannot be kept in a screen file",
+                    static_cast<std::uint32_t>(c.ch), *c.code);
+    } else {
+      std::snprintf(what, sizeof what, "U+%04" PRIX32 " has no code page 437 form",
+                    static_cast<std::uint32_t>(c.ch));
+    }
+    Report(input, c.at,
+           std::string(what) + (request.strict ? "; nothing written" : "; written as a blank"));
+  }
+  if (request.strict && !text.refused.empty()) return 3;
+  Document doc;
+  for (int row = 1; row <= Document::kRows; ++row) doc.SetRow(row, text.rows[row - 1]);
+  const int status = Write(request.files[1], FormatScreenFile(doc), false);
+  if (status != 0) return status;
+  return text.refused.empty() ? 0 : 3;
+}
+
+int Tool::Run(std::span<const std::string_view> args) {
+  for (const std::string_view arg : args) {
+    if (arg == "--") break;
+    if (arg == "--help" || arg == "-h") {
+      std::fputs(kUsage, out_);
+      return 0;
+    }
+  }
+  Request request;
+  if (const std::optional<int> status = Parse(args, request)) return *status;
+  return request.kind == Kind::kImportUtf8 ? Import(request) : Export(request);
+}
+
+bool IsToolCommand(std::string_view arg) {
+  for (const std::string_view start : {"--export", "--import"}) {
+    if (arg == start || (arg.starts_with(start) && arg[start.size()] == '=')) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::optional<int> RunCommandLineTool(std::span<const std::string_view> args, std::FILE* out,
+                                      std::FILE* err) {
+  if (args.empty()) return std::nullopt;
+  if (args[0] == "--help" || args[0] == "-h") {
+    std::fputs(kUsage, out);
+    return 0;
+  }
+  if (!IsToolCommand(args[0])) return std::nullopt;
+  return Tool(out, err).Run(args);
+}
+
+}  // namespace tg

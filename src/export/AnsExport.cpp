@@ -1,0 +1,89 @@
+#include "export/AnsExport.h"
+
+#include <array>
+
+#include "core/Document.h"
+
+namespace tg {
+namespace {
+
+constexpr char kEndOfFile = 26;
+
+// The codes that viewers act on, and what is written in their place.
+constexpr std::array<std::pair<std::uint8_t, std::uint8_t>, 6> kReplaced = {{
+    {0, 32},    // nothing shown: a blank
+    {9, 111},   // white circle: o
+    {10, 8},    // inverse white circle: inverse bullet
+    {13, 14},   // note: double note
+    {26, 175},  // right arrow: right guillemet
+    {27, 174},  // left arrow: left guillemet
+}};
+
+void AppendText(std::string& out, std::string_view text, std::size_t width, char pad) {
+  text = text.substr(0, std::min(text.size(), width));
+  out.append(text);
+  out.append(width - text.size(), pad);
+}
+
+void AppendLittleEndian(std::string& out, std::uint32_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+}  // namespace
+
+std::string FormatSauceRecord(const SauceRecord& sauce) {
+  std::string out = "SAUCE00";
+  AppendText(out, sauce.title, 35, ' ');
+  AppendText(out, sauce.author, 20, ' ');
+  AppendText(out, sauce.group, 20, ' ');
+  AppendText(out, sauce.date, 8, ' ');
+  AppendLittleEndian(out, sauce.fileSize, 4);
+  out.push_back(static_cast<char>(sauce.dataType));
+  out.push_back(static_cast<char>(sauce.fileType));
+  AppendLittleEndian(out, sauce.width, 2);
+  AppendLittleEndian(out, sauce.height, 2);
+  AppendLittleEndian(out, 0, 2);  // TInfo3
+  AppendLittleEndian(out, 0, 2);  // TInfo4
+  out.push_back(0);               // no comment lines
+  out.push_back(static_cast<char>(sauce.flags));
+  AppendText(out, sauce.fontName, 22, '\0');
+  return out;
+}
+
+std::uint8_t AnsCode(std::uint8_t code) {
+  for (const auto& [from, to] : kReplaced) {
+    if (code == from) return to;
+  }
+  return code;
+}
+
+AnsFile FormatAnsFile(const ScreenRowsText& rows, std::string_view date) {
+  AnsFile file;
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    std::string line;
+    for (std::size_t c = 0; c < rows[r].size(); ++c) {
+      const auto code = static_cast<std::uint8_t>(rows[r][c]);
+      const std::uint8_t written = AnsCode(code);
+      if (written != code && code != 0) {
+        file.substituted.push_back(
+            {static_cast<int>(r) + 1, static_cast<int>(c) + 1, code, written});
+      }
+      line.push_back(static_cast<char>(written));
+    }
+    const bool last = r + 1 == rows.size();
+    if (!last) line.erase(line.find_last_not_of(' ') + 1);  // npos + 1 erases it all
+    file.bytes += line;
+    if (line.size() < Document::kCols) file.bytes += "\r\n";
+  }
+  SauceRecord sauce;
+  sauce.date = date;
+  sauce.fileSize = static_cast<std::uint32_t>(file.bytes.size());
+  sauce.width = Document::kCols;
+  sauce.height = Document::kRows;
+  sauce.fontName = "IBM VGA";
+  file.bytes.push_back(kEndOfFile);
+  file.bytes += FormatSauceRecord(sauce);
+  return file;
+}
+
+}  // namespace tg

@@ -1,0 +1,341 @@
+// The screen as UTF-8 text and back: the export's lines and glyphs, the
+// import's reading rules, its errors, and the round trip of every code.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "export/Utf8Export.h"
+#include "files/ScreenFile.h"
+#include "files/Utf8Import.h"
+#include "support/Screens.h"
+
+namespace tg::test {
+namespace {
+
+const std::string kBlank(80, ' ');
+
+std::string Padded(const std::string& text) {
+  return text + std::string(80 - text.size(), ' ');
+}
+
+ScreenRowsText BlankRows() {
+  ScreenRowsText rows;
+  rows.fill(kBlank);
+  return rows;
+}
+
+// Rows that hold every code over and over, each in several places.
+ScreenRowsText EveryCode() {
+  ScreenRowsText rows;
+  int code = 0;
+  for (std::string& row : rows) {
+    for (int col = 0; col < 80; ++col) row.push_back(static_cast<char>(code++ % 256));
+  }
+  return rows;
+}
+
+// The characters of a UTF-8 text, decoded plainly.
+std::u32string Decode(const std::string& text) {
+  std::u32string out;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    char32_t ch = length == 1 ? lead : lead & (0x7F >> length);
+    for (int k = 1; k < length; ++k) ch = (ch << 6) | (text[i + k] & 0x3F);
+    out.push_back(ch);
+    i += length;
+  }
+  return out;
+}
+
+std::vector<std::u32string> Lines(const std::string& text) {
+  std::vector<std::u32string> lines;
+  std::u32string line;
+  for (const char32_t ch : Decode(text)) {
+    if (ch == U'\n') {
+      lines.push_back(line);
+      line.clear();
+    } else {
+      line.push_back(ch);
+    }
+  }
+  EXPECT_TRUE(line.empty()) << "the last line has no line feed";
+  return lines;
+}
+
+// --- Export ---------------------------------------------------------------
+
+TEST(Utf8Export, IsTwentyFourLinesOfEightyGlyphsWithNoControlCharacter) {
+  const std::vector<std::u32string> lines = Lines(FormatUtf8Text(EveryCode(), false));
+  ASSERT_EQ(lines.size(), 24u);
+  for (const std::u32string& line : lines) {
+    EXPECT_EQ(line.size(), 80u);
+    for (const char32_t ch : line) {
+      EXPECT_FALSE(ch < 0x20 || (ch >= 0x7F && ch < 0xA0)) << "control U+" << std::hex << +ch;
+    }
+  }
+}
+
+struct GlyphCase {
+  int code;
+  char32_t glyph;  // as the editor shows it
+};
+
+void PrintTo(const GlyphCase& c, std::ostream* os) {
+  *os << "code " << c.code;
+}
+
+class Utf8Glyph : public testing::TestWithParam<GlyphCase> {};
+
+TEST_P(Utf8Glyph, IsTheOneTheEditorShows) {
+  ScreenRowsText rows = BlankRows();
+  rows[4][79] = static_cast<char>(GetParam().code);
+  const std::vector<std::u32string> lines = Lines(FormatUtf8Text(rows, false));
+  ASSERT_EQ(lines.size(), 24u);
+  EXPECT_EQ(lines[4][79], GetParam().glyph);
+}
+
+INSTANTIATE_TEST_SUITE_P(Utf8Export, Utf8Glyph,
+                         testing::Values(GlyphCase{0, U' '}, GlyphCase{1, U'\u263A'},
+                                         GlyphCase{9, U'\u25CB'}, GlyphCase{10, U'\u25D9'},
+                                         GlyphCase{13, U'\u266A'}, GlyphCase{26, U'\u2192'},
+                                         GlyphCase{27, U'\u2190'}, GlyphCase{65, U'A'},
+                                         GlyphCase{127, U'\u2302'}, GlyphCase{179, U'\u2502'},
+                                         GlyphCase{219, U'\u2588'}, GlyphCase{255, U'\u00A0'}));
+
+struct TrimCase {
+  const char* name;
+  std::vector<std::string> rows;  // the first rows; the rest are blank
+  std::string text;
+};
+
+void PrintTo(const TrimCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class Utf8Trim : public testing::TestWithParam<TrimCase> {};
+
+TEST_P(Utf8Trim, GivesThisText) {
+  ScreenRowsText rows = BlankRows();
+  for (std::size_t i = 0; i < GetParam().rows.size(); ++i) rows[i] = Padded(GetParam().rows[i]);
+  EXPECT_EQ(FormatUtf8Text(rows, true), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Utf8Export, Utf8Trim,
+    testing::Values(TrimCase{"BlankScreenIsEmpty", {}, ""},
+                    TrimCase{"TrailingBlanksAndCodeZeroGo", {Codes({'a', ' ', 0, ' ', 0})}, "a\n"},
+                    TrimCase{"LeadingBlanksStay", {"  a"}, "  a\n"},
+                    TrimCase{"NoBreakSpaceStays", {Codes({'a', 255})}, "a\u00A0\n"},
+                    TrimCase{"BlankRowsBetweenStay", {"a", "", Codes({0}), "b"}, "a\n\n\nb\n"},
+                    TrimCase{
+                        "FullRowStaysWhole", {std::string(80, 'x')}, std::string(80, 'x') + "\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- Import ---------------------------------------------------------------
+
+struct ImportCase {
+  const char* name;
+  std::string bytes;
+  std::vector<std::string> rows;  // the first rows; the rest are blank
+  std::vector<RefusedCharacter> refused = {};
+  std::optional<TextPosition> invalid = std::nullopt;
+  bool strict = false;
+};
+
+void ExpectRead(const ImportedText& text, const ImportCase& c) {
+  for (std::size_t i = 0; i < text.rows.size(); ++i) {
+    EXPECT_EQ(text.rows[i], i < c.rows.size() ? Padded(c.rows[i]) : kBlank) << "row " << i + 1;
+  }
+  EXPECT_EQ(text.refused, c.refused);
+  EXPECT_EQ(text.invalid, c.invalid);
+}
+
+void PrintTo(const ImportCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class Utf8Reading : public testing::TestWithParam<ImportCase> {};
+
+TEST_P(Utf8Reading, GivesTheseRows) {
+  ExpectRead(ReadUtf8Text(GetParam().bytes, GetParam().strict), GetParam());
+}
+
+// The same at every split of the bytes into two pieces, and byte by byte.
+TEST_P(Utf8Reading, GivesTheSameRowsHoweverTheBytesArePieced) {
+  const std::string& bytes = GetParam().bytes;
+  for (std::size_t split = 0; split <= bytes.size(); ++split) {
+    Utf8TextReader reader(GetParam().strict);
+    reader.Feed(std::string_view(bytes).substr(0, split));
+    reader.Feed(std::string_view(bytes).substr(split));
+    SCOPED_TRACE("split at " + std::to_string(split));
+    ExpectRead(reader.Finish(), GetParam());
+  }
+  Utf8TextReader byByte(GetParam().strict);
+  for (const char c : bytes) byByte.Feed(std::string_view(&c, 1));
+  ExpectRead(byByte.Finish(), GetParam());
+}
+
+std::string ManyLines(int count) {
+  std::string text;
+  for (int i = 1; i <= count; ++i) text += "line" + std::to_string(i) + "\n";
+  return text;
+}
+
+std::vector<std::string> LineTexts(int count) {
+  std::vector<std::string> texts;
+  for (int i = 1; i <= count; ++i) texts.push_back("line" + std::to_string(i));
+  return texts;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Utf8Import, Utf8Reading,
+    testing::Values(
+        // Lines and their ends
+        ImportCase{"Empty", "", {}}, ImportCase{"LfLines", "ab\ncd\n", {"ab", "cd"}},
+        ImportCase{"CrLfLines", "ab\r\ncd\r\n", {"ab", "cd"}},
+        ImportCase{"CrAlone", "ab\rcd\r", {"ab", "cd"}},
+        ImportCase{"NoFinalLineEnd", "ab\r\ncd", {"ab", "cd"}},
+        ImportCase{"CrCrLf", "a\r\r\nb", {"a", "", "b"}},
+        ImportCase{"LfCr", "a\n\rb", {"a", "", "b"}},
+        ImportCase{"EmptyLines", "\n\n\nc", {"", "", "", "c"}},
+        ImportCase{"ShortLinePadded", "ABC", {"ABC"}},
+        ImportCase{"LongLineCut", std::string(100, 'x') + "\nnext", {std::string(80, 'x'), "next"}},
+        ImportCase{"ThirtyLinesKeepTheFirst24", ManyLines(30), LineTexts(24)},
+        ImportCase{"NothingAfterLine24IsRead", ManyLines(24) + "\xff", LineTexts(24)},
+        // Characters
+        ImportCase{"Glyphs",
+                   "\u263A\u25D9\u2302 \u2591\u2592\u2593\u2588\u2502\u2550",
+                   {Codes({1, 10, 127, 32, 176, 177, 178, 219, 179, 205})}},
+        ImportCase{"SecondCodePoints",
+                   "\u25B6\u25C0\u03B2\uFFEA\uFFE8\u2126",
+                   {Codes({16, 17, 225, 24, 179, 234})}},
+        ImportCase{"NoBreakSpaceIs255", "a\u00A0", {Codes({'a', 255})}},
+        ImportCase{"ControlsAreTheirCodes", "\t\x01\x1b\x7f", {Codes({9, 1, 27, 127})}},
+        ImportCase{"NulDropped", std::string("a\0b", 3), {"ab"}},
+        ImportCase{"NulBetweenCrAndLf", std::string("a\r\0\nb", 5), {"a", "b"}},
+        ImportCase{"CtrlZEndsTheText", "ab\x1a\ncd", {"ab"}},
+        ImportCase{"ByteOrderMarkSkippedAtTheStart",
+                   "\xEF\xBB\xBF"
+                   "ab",
+                   {"ab"}},
+        // Characters with no code
+        ImportCase{"NoCodeBecomesABlank",
+                   "a\u2603b\n\U0001F600",
+                   {"a b", ""},
+                   {{{1, 2}, U'\u2603'}, {{2, 1}, U'\U0001F600'}}},
+        ImportCase{"HeavyAndRoundedLinesHaveNoCode",
+                   "\u2503\u256D",
+                   {""},
+                   {{{1, 1}, U'\u2503'}, {{1, 2}, U'\u256D'}}},
+        ImportCase{"CombiningAccentHasNoCode", "e\u0301x", {"e x"}, {{{1, 2}, U'\u0301'}}},
+        ImportCase{"ByteOrderMarkLaterHasNoCode", "a\xEF\xBB\xBF", {"a"}, {{{1, 2}, U'\uFEFF'}}},
+        // Codes a screen file does not keep: a 13 would end the line, a 26
+        // the file, and a 10 in column 80 would join the line to the next.
+        ImportCase{"NoteAndArrowNotKeptInAScreenFile",
+                   "\u266A\u2192\uFFEB\u25D9",
+                   {Codes({' ', ' ', ' ', 10})},
+                   {{{1, 1}, U'\u266A', 13}, {{1, 2}, U'\u2192', 26}, {{1, 3}, U'\uFFEB', 26}}},
+        ImportCase{"InverseCircleNotKeptInColumn80",
+                   std::string(78, '.') + "\u25D9\u25D9\n\u25D9",
+                   {std::string(78, '.') + Codes({10, ' '}), Codes({10})},
+                   {{{1, 80}, U'\u25D9', 10}}},
+        ImportCase{"NoCodePastColumn80IsCutUnnoted",
+                   std::string(80, 'x') + "\u2603",
+                   {std::string(80, 'x')}},
+        ImportCase{"StrictStopsAtTheFirst",
+                   "a\u2603b\u2603\nc",
+                   {"a"},
+                   {{{1, 2}, U'\u2603'}},
+                   std::nullopt,
+                   true},
+        // Bytes that are not UTF-8
+        ImportCase{"StrayContinuationByte", "ab\x80", {"ab"}, {}, TextPosition{1, 3}},
+        ImportCase{"ByteThatNeverLeads", "x\n\xff", {"x"}, {}, TextPosition{2, 1}},
+        ImportCase{"OverlongTwoBytes", "\xC0\xAF", {}, {}, TextPosition{1, 1}},
+        ImportCase{"OverlongThreeBytes", "a\xE0\x80\xAF", {"a"}, {}, TextPosition{1, 2}},
+        ImportCase{"Surrogate", "\xED\xA0\x80", {}, {}, TextPosition{1, 1}},
+        ImportCase{"PastU10FFFF", "\xF4\x90\x80\x80", {}, {}, TextPosition{1, 1}},
+        ImportCase{"BrokenOff",
+                   "a\xE2\x98"
+                   "b",
+                   {"a"},
+                   {},
+                   TextPosition{1, 2}},
+        ImportCase{"CutOffByTheEnd", "ab\r\n\xE2\x98", {"ab"}, {}, TextPosition{2, 1}},
+        ImportCase{"PastColumn80",
+                   std::string(85, 'x') + "\xff",
+                   {std::string(80, 'x')},
+                   {},
+                   TextPosition{1, 86}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- Round trip -------------------------------------------------------------
+
+ScreenRowsText Read(const std::string& file) {
+  std::istringstream in(file);
+  return ReadScreenRows(in);
+}
+
+std::string Format(const ScreenRowsText& rows) {
+  Document doc;
+  for (int row = 1; row <= 24; ++row) doc.SetRow(row, rows[row - 1]);
+  return FormatScreenFile(doc);
+}
+
+// Every code comes back from the text, with or without trimming, but those
+// a screen file does not keep: code 0, shown as a blank, comes back as the
+// blank 32; 13, 26 and a 10 in column 80 are noted and become blanks, so
+// that the screen file written from the rows reads back as them.
+TEST(Utf8RoundTrip, EveryCodeComesBackThroughTheText) {
+  ScreenRowsText rows = EveryCode();
+  rows[5][79] = 10;
+  for (const bool trim : {false, true}) {
+    const ImportedText back = ReadUtf8Text(FormatUtf8Text(rows, trim));
+    ASSERT_FALSE(back.invalid);
+    std::set<int> changed, refused;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+      for (std::size_t c = 0; c < 80; ++c) {
+        if (back.rows[r][c] == rows[r][c]) continue;
+        changed.insert(static_cast<unsigned char>(rows[r][c]));
+        EXPECT_EQ(back.rows[r][c], ' ');
+      }
+    }
+    for (const RefusedCharacter& c : back.refused) refused.insert(c.code.value_or(-1));
+    EXPECT_EQ(changed, (std::set<int>{0, 10, 13, 26})) << "trim " << trim;
+    EXPECT_EQ(refused, (std::set<int>{10, 13, 26})) << "trim " << trim;
+    EXPECT_EQ(Read(Format(back.rows)), back.rows) << "trim " << trim;
+  }
+}
+
+// A screen file goes through the text and comes back byte for byte, for each
+// code that a screen file keeps: a file holding 0, 10, 13 or 26 does not read
+// as itself (a 0 is dropped, a 13 ends the line, a 26 the file, and a 10 in
+// column 80 joins the line to the next). Whatever the code, the import writes
+// a file that reads as itself.
+TEST(Utf8RoundTrip, AScreenFileComesBackByteForByte) {
+  std::set<int> changed;
+  for (int code = 0; code < 256; ++code) {
+    std::string file;
+    for (int row = 1; row <= 24; ++row) {
+      std::string text;
+      for (int col = 1; col <= 80; ++col) {
+        const bool here = col == 1 || col == 40 || col == 80 || row == 12;
+        text.push_back(static_cast<char>(here ? code : 'a' + (row + col) % 26));
+      }
+      file += text + "\r\n";
+    }
+    const std::string back = Format(ReadUtf8Text(FormatUtf8Text(Read(file), false)).rows);
+    if (back != file) changed.insert(code);
+    EXPECT_EQ(Format(Read(back)), back) << "code " << code;
+  }
+  EXPECT_EQ(changed, (std::set<int>{0, 10, 13, 26}));
+}
+
+}  // namespace
+}  // namespace tg::test
