@@ -17,7 +17,7 @@
 #include "export/AnsExport.h"
 #include "export/PngExport.h"
 #include "export/Utf8Export.h"
-#include "files/InputFile.h"
+#include "screenkit/InputFile.h"
 #include "files/ReadScreenFile.h"
 #include "files/SafeWrite.h"
 #include "files/ScreenFile.h"

@@ -1,4 +1,4 @@
-#include "files/InputFile.h"
+#include "screenkit/InputFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
