@@ -35,7 +35,8 @@ tessellographer --export utf8 logo.scr out.txt
 tessellographer --export ans -	
 tessellographer --export png -	--columns-9 --font
 tessellographer --export png --columns-9 -	--font
-tessellographer --export png --font 	
+tessellographer --export png --font 	80x25 80x50 terminus
+tessellographer --export png --font 80x	80x25 80x50
 tessellographer --export png --font vga 	art logo.scr notes.txt pic.png
 tessellographer --export png --font vga logo.scr 	art pic.png
 tessellographer --export png logo.scr out.png -	--columns-9 --font
