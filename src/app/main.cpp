@@ -64,6 +64,9 @@ int main(int argc, char** argv) {
     tg::ShowTitlePages(editor);
     const int status = tg::RunEditor(editor);
     return status;
+  } catch (const tg::TerminalNotUtf8& error) {
+    std::fputs(error.what(), stderr);
+    return 4;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "tessellographer: %s\n", error.what());
     return 1;

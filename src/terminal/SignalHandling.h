@@ -36,6 +36,9 @@ class SignalWatch {
 
   // The notes since the last call, cleared.
   SignalNotes TakeNotes();
+
+  // Whether TakeNotes() would have something to say; no system call.
+  bool AnyNotes() const;
 };
 
 }  // namespace tg

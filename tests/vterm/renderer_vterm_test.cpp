@@ -100,11 +100,16 @@ bool Same(const CellView& a, const CellView& b) {
   return ::testing::AssertionFailure() << text;
 }
 
-// Bytes below 0x20 (and DEL) may only be ESC opening a CSI sequence, or BEL.
+// Bytes below 0x20 (and DEL) may only be ESC opening a CSI sequence or RI,
+// BEL, or the cursor steps BS, LF and CR.
 ::testing::AssertionResult OnlyCsiBelAndGlyphs(std::string_view bytes) {
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     const auto b = static_cast<unsigned char>(bytes[i]);
-    if (b == 0x07 || (b >= 0x20 && b != 0x7F)) continue;
+    if (b == '\a' || b == '\b' || b == '\n' || b == '\r' || (b >= 0x20 && b != 0x7F)) continue;
+    if (b == 0x1B && i + 1 < bytes.size() && bytes[i + 1] == 'M') {
+      ++i;
+      continue;
+    }
     if (b == 0x1B && i + 1 < bytes.size() && bytes[i + 1] == '[') {
       std::size_t j = i + 2;
       while (j < bytes.size() && bytes[j] >= 0x20 && bytes[j] <= 0x3F) ++j;  // parameters
@@ -268,6 +273,52 @@ TEST_P(RendererVTermTest, RandomFrames) {
     } else {
       display_.ShowCursor(static_cast<CursorShape>(pick(0, 2)));
     }
+    Present();
+    ASSERT_TRUE(TerminalShowsDisplay());
+  }
+}
+
+// The cursor keys and typing, as the editor moves: one cell at a time, wrapping
+// at the edges, over cells of mixed attributes, so that every short way of
+// moving (LF, RI, BS, CR, glyphs sent again) is taken somewhere.
+TEST_P(RendererVTermTest, CursorStepsAndTyping) {
+  std::mt19937 rng(4242);
+  auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  for (int row = 1; row <= Display::kRows; ++row) {
+    for (int col = 1; col <= Display::kCols; ++col) {
+      const auto attribute = static_cast<std::uint8_t>(pick(0, 5) == 0 ? pick(0, 255) : 7);
+      display_.at(row, col) = {static_cast<std::uint8_t>(pick(0, 255)), attribute};
+    }
+  }
+  Present();
+  ASSERT_TRUE(TerminalShowsDisplay());
+
+  int row = 12, col = 40;
+  for (int step = 0; step < 600; ++step) {
+    SCOPED_TRACE("step " + std::to_string(step));
+    switch (pick(0, 5)) {
+      case 0:
+        row = row == 1 ? Display::kRows : row - 1;
+        break;
+      case 1:
+        row = row == Display::kRows ? 1 : row + 1;
+        break;
+      case 2:
+        col = col == 1 ? Display::kCols : col - 1;
+        break;
+      case 3:
+        col = col == Display::kCols ? 1 : col + 1;
+        break;
+      case 4:  // typed: the cell changes and the cursor moves on
+        display_.at(row, col) = {static_cast<std::uint8_t>(pick(0, 255)), 7};
+        if (col < Display::kCols) ++col;
+        break;
+      default:  // Enter
+        col = 1;
+        row = row == Display::kRows ? 1 : row + 1;
+        break;
+    }
+    display_.MoveCursor(row, col);
     Present();
     ASSERT_TRUE(TerminalShowsDisplay());
   }
