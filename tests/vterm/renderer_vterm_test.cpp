@@ -16,6 +16,7 @@
 #include "screenkit/Display.h"
 #include "terminal/Cp437.h"
 #include "terminal/Renderer.h"
+#include "vterm/DisplayDifferences.h"
 #include "vterm/VTermTerminal.h"
 
 namespace tg {
@@ -28,76 +29,11 @@ namespace {
 
 using CellView = VTermTerminal::CellView;
 
-// Palette indexes of the PC colours in the terminal's ANSI palette.
-constexpr int kBlack = 0, kRed = 1, kGreen = 2, kYellow = 3, kBlue = 4, kMagenta = 5, kCyan = 6,
-              kWhite = 7;
-constexpr int kAnsiOfPc[8] = {
-    kBlack,  kBlue, kGreen, kCyan, kRed, kMagenta,
-    kYellow,  // brown
-    kWhite,   // light grey
-};
-
-CellView Expected(const Cell& cell, ColorMode mode) {
-  CellView view;
-  view.ch = cp437::ToUnicode(cell.ch);
-  view.blink = (cell.attr & 0x80) != 0;
-  const int background = (cell.attr >> 4) & 7;
-  if (mode == ColorMode::kColor) {
-    view.fg = kAnsiOfPc[cell.attr & 7] + ((cell.attr & 8) != 0 ? 8 : 0);
-    view.bg = kAnsiOfPc[background];
-  } else {
-    view.reverse = background != 0;
-  }
-  return view;
-}
-
-std::string Describe(const CellView& v) {
-  std::ostringstream s;
-  s << "U+" << std::hex << static_cast<std::uint32_t>(v.ch) << std::dec << " fg " << v.fg << " bg "
-    << v.bg << (v.blink ? " blink" : "") << (v.reverse ? " reverse" : "")
-    << (v.otherAttributes ? " +other" : "");
-  return s.str();
-}
-
-bool Same(const CellView& a, const CellView& b) {
-  return a.ch == b.ch && a.fg == b.fg && a.bg == b.bg && a.blink == b.blink &&
-         a.reverse == b.reverse && a.otherAttributes == b.otherAttributes;
-}
-
-// Every cell and the cursor of the terminal against the display.
 ::testing::AssertionResult Shows(const VTermTerminal& term, const Display& display,
                                  ColorMode mode) {
-  std::ostringstream problems;
-  int mismatches = 0;
-  for (int row = 1; row <= Display::kRows; ++row) {
-    for (int col = 1; col <= Display::kCols; ++col) {
-      const CellView want = Expected(display.at(row, col), mode);
-      const CellView got = term.At(row, col);
-      if (Same(want, got)) continue;
-      if (++mismatches <= 5) {
-        problems << "\n  cell " << row << "," << col << ": want " << Describe(want) << ", got "
-                 << Describe(got);
-      }
-    }
-  }
-  if (mismatches > 5) problems << "\n  ... " << mismatches << " cells differ";
-
-  const DisplayCursor& cursor = display.cursor();
-  if (term.cursorVisible() != cursor.visible) problems << "\n  cursor visibility differs";
-  if (cursor.visible && (term.cursorRow() != cursor.row || term.cursorCol() != cursor.col)) {
-    problems << "\n  cursor at " << term.cursorRow() << "," << term.cursorCol() << ", want "
-             << cursor.row << "," << cursor.col;
-  }
-  const int shape = cursor.shape == CursorShape::kBlock ? VTERM_PROP_CURSORSHAPE_BLOCK
-                                                        : VTERM_PROP_CURSORSHAPE_UNDERLINE;
-  if (term.cursorShape() != shape || term.cursorBlinks()) {
-    problems << "\n  cursor shape " << term.cursorShape()
-             << (term.cursorBlinks() ? " blinking" : "") << ", want steady " << shape;
-  }
-
-  const std::string text = problems.str();
-  if (text.empty()) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << text;
+  const std::string problems = DisplayDifferences(term, display, mode);
+  if (problems.empty()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << problems;
 }
 
 // Bytes below 0x20 (and DEL) may only be ESC opening a CSI sequence or RI,
