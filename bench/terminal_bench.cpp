@@ -199,11 +199,6 @@ BENCHMARK(BM_StartToFirstFrame);
 // does not grow with the paste.
 void BM_Paste20MB(benchmark::State& state) {
   constexpr std::size_t kPaste = 20u << 20;
-  const std::string paste = [] {
-    std::string text(kPaste, ' ');
-    for (std::size_t i = 0; i < kPaste; ++i) text[i] = static_cast<char>('a' + i % 26);
-    return text;
-  }();
   long peakKb = 0;
   for (auto _ : state) {
     int master = -1;
@@ -234,7 +229,9 @@ void BM_Paste20MB(benchmark::State& state) {
         }
       }
     });
-    std::string keys = paste;
+    // Made after the fork, so that the editor's process holds none of it.
+    std::string keys(kPaste, ' ');
+    for (std::size_t i = 0; i < kPaste; ++i) keys[i] = static_cast<char>('a' + i % 26);
     keys += "\x1b[21~y\r";  // F10, and yes
     for (std::string_view rest = keys; !rest.empty();) {
       const ssize_t n = write(master, rest.data(), std::min<std::size_t>(rest.size(), 65536));

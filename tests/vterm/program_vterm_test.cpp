@@ -96,8 +96,9 @@ char PastedAt(std::size_t i) {
 }
 
 TEST(ProgramOnTerminal, ALongPasteWaitsInTheTerminalAndArrivesWhole) {
-  const std::size_t kPaste =
-      std::getenv("TG_PASTE") ? std::atoi(std::getenv("TG_PASTE")) : 20u << 20;
+  // A thousand times the keys the console lets wait; the benchmark pastes
+  // 20 MB, more than the sanitized build here types in a test's time.
+  constexpr std::size_t kPaste = 4u << 20;
   ScratchDir dir;
   // The sanitizer keeps freed memory for a while; only what the program holds counts here.
   ProgramOnVTerm program(/*utf8=*/true, {"ASAN_OPTIONS=quarantine_size_mb=1"});
@@ -149,11 +150,9 @@ TEST(ProgramOnTerminal, ALongPasteWaitsInTheTerminalAndArrivesWhole) {
     }
     EXPECT_EQ(saved.substr(row * 82, 80), expected) << "row " << row + 1;
   }
-  // Tens of megabytes if the keys were all read ahead.
-  EXPECT_LT(waiting - before, 8 * 1024) << "kB while the paste waited";
-  EXPECT_LT(after - before, 8 * 1024) << "kB once it was typed";
-  std::printf("peak memory: %ld kB at the start, %ld kB while the paste waited, %ld kB after\n",
-              before, waiting, after);
+  // 16 MB and more if the keys were all read ahead.
+  EXPECT_LT(waiting - before, 4 * 1024) << "kB more while the paste waited";
+  EXPECT_LT(after - before, 8 * 1024) << "kB more once it was typed";
 }
 
 TEST(ProgramOnTerminal, DirectoryListingCanBeLeftAtOnce) {
