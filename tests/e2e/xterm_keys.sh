@@ -148,6 +148,7 @@ save_as() {
   xdotool type --delay 80 "$1"
   key Return
   wait_for "the saved file" test -s "$work/$1"
+  wait_for "the main mode again" shows "10Exit"
 }
 doc_row() { sed -n "${2}p" "$work/$1" | tr -d '\r'; }
 
@@ -228,7 +229,8 @@ HOME=$work LC_ALL=C xterm -geometry 80x25 \
 xterm_pid=$!
 wait_for "the program to give up" test -s "$work/status3"
 [[ $(cat "$work/status3") == "status 4" ]] || fail "the program ended with $(cat "$work/status3")"
-wait_for "the sleeping shell" test -n "$(pgrep -P "$xterm_pid" sleep || true)"
+sleeping() { pgrep -P "$xterm_pid" sleep >/dev/null; }
+wait_for "the sleeping shell" sleeping
 tty=$(readlink "/proc/$(pgrep -P "$xterm_pid" sleep)/fd/1")
 wait_for "the message" shows "this terminal does not decode UTF-8"
 shows "LANG=C.UTF-8 xterm" || fail "the message does not say how to mend it"

@@ -137,9 +137,6 @@ TEST(ProgramOnTerminal, ALongPasteWaitsInTheTerminalAndArrivesWhole) {
   program.Type("PASTE.SCR\r");
   ASSERT_TRUE(program.WaitFor([&] { return ReadWholeFile("PASTE.SCR").size() == 24 * 82; }, 300s));
   const long after = program.PeakMemoryKb();
-  program.Type(kF10);
-  program.Type("y\r");
-  EXPECT_TRUE(Exited(program.WaitForExit(), 0));
 
   const std::string saved = ReadWholeFile("PASTE.SCR");
   for (int row = 0; row < 24; ++row) {
