@@ -231,6 +231,14 @@ TEST(TerminalConsole, AsksWhetherTheTerminalDecodesUtf8AndKeepsKeysTypedMeanwhil
   }
   {
     Pty pty;
+    pty.Type("\x1b[1;5R\x1b[2;2R");  // Ctrl+F3 looks like a report, but of row 1
+    const pid_t pid = StartEcho(pty);
+    EXPECT_TRUE(pty.WaitForOutput("hello"));  // the program runs: the answer was the second
+    kill(pid, SIGKILL);
+    WaitForStatus(pid);
+  }
+  {
+    Pty pty;
     pty.Type("ab\x1b[2;3Rc");  // two columns on: the two bytes showed as two characters
     const pid_t pid = StartEcho(pty);
     const int ended = WaitForStatus(pid);

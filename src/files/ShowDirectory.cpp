@@ -19,16 +19,12 @@ constexpr const char* kMore = "Strike a key for more . . .";
 
 constexpr std::uint8_t kCtrlC = 3;
 constexpr std::uint8_t kEscape = 27;
-constexpr int kF10 = 10;
-
-// F10 while the listing shows ends the listing, not the file menu.
-void EndListingKey(Editor& ed, int) {
-  ed.leaveMode = 1;
-}
 
 // Waits for the key after a screen of the listing and takes it; false when
-// the listing is to end: Esc, Ctrl+C, or F10 (or a key of the file menu,
-// run meanwhile, that ended the menu). Any other key turns the page.
+// the listing is to end: Esc, Ctrl+C, or a key of the file menu, run
+// meanwhile, that ends the menu: F10, or a save or load. Any other key turns
+// the page. (The listing clears LeaveMode when it ends, so F10 returns to
+// the file menu.)
 bool ListingGoesOn(Editor& ed) {
   for (;;) {
     HandleTrappedKeys(ed, TrapOrder::kBeforeQueuedKeys);
@@ -47,7 +43,6 @@ std::string CurrentDirectory() {
 }  // namespace
 
 void ShowDirectory(Editor& ed, int) {
-  ed.trap.Bind(kF10, {EndListingKey});  // the file menu binds its own again afterwards
   ed.labels.Hide(ed.display);
   ClearScreen(ed);
   const std::vector<std::string> lines = ListDirectory(CurrentDirectory());

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <utility>
 
+#include "terminal/Cp437.h"
+
 // A terminal emulator (libvterm, 25 by 80 unless told) for checking what
 // rendered bytes really show, set up as the session sets up the real
 // terminal: UTF-8 (unless told), autowrap off. What it answers (a cursor
@@ -62,7 +64,7 @@ class VTermTerminal {
     int rows = 0, cols = 0;
     vterm_get_size(vt_, &rows, &cols);
     std::string text;
-    for (int col = 1; col <= cols; ++col) AppendUtf8(At(row, col).ch, text);
+    for (int col = 1; col <= cols; ++col) tg::cp437::AppendCodePoint(At(row, col).ch, text);
     text.erase(text.find_last_not_of(' ') + 1);
     return text;
   }
@@ -75,7 +77,7 @@ class VTermTerminal {
     for (int row = 1; row <= rows; ++row) {
       for (int col = 1; col <= cols; ++col) {
         const CellView c = At(row, col);
-        AppendUtf8(c.ch, all);
+        tg::cp437::AppendCodePoint(c.ch, all);
         all += "/" + std::to_string(c.fg) + "," + std::to_string(c.bg) + (c.blink ? "b" : "") +
                (c.reverse ? "r" : "") + (c.otherAttributes ? "o" : "") + " ";
       }
@@ -101,19 +103,6 @@ class VTermTerminal {
   int bells() const { return bells_; }
 
  private:
-  static void AppendUtf8(char32_t cp, std::string& out) {
-    if (cp < 0x80) {
-      out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-      out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-      out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-      out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
-  }
-
   static void OnOutput(const char* bytes, size_t len, void* user) {
     static_cast<VTermTerminal*>(user)->answers_.append(bytes, len);
   }
