@@ -2,6 +2,7 @@
 // console's answers to signals, resizes and a closed terminal, seen from the
 // terminal's side.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
@@ -263,6 +264,37 @@ TEST(TerminalConsole, SmallTerminalKeepsKeysUntilResizedAndHangupEnds) {
   kill(pid, SIGWINCH);
   ASSERT_TRUE(pty.WaitForOutput("hello"));
   EXPECT_TRUE(pty.WaitForOutput("abc"));
+
+  pty.CloseMaster();
+  const int ended = WaitForStatus(pid);
+  ASSERT_TRUE(WIFEXITED(ended));
+  EXPECT_EQ(WEXITSTATUS(ended), 1);
+}
+
+// A paste into a terminal too small to take keys: the console stops reading
+// once enough keys wait (the rest stays in the terminal), and still notices
+// when the terminal goes away.
+TEST(TerminalConsole, StopsReadingWhileKeysWaitAndStillNoticesAHangup) {
+  Pty pty({20, 70, 0, 0});
+  const pid_t pid = StartEcho(pty);
+  ASSERT_TRUE(pty.WaitForOutput("(now 70 x 20)."));
+  // More than the console takes in (it may overshoot by a read or two), as
+  // much of it as the terminal holds.
+  fcntl(pty.master(), F_SETFL, O_NONBLOCK);
+  const std::string paste(TerminalConsole::kMaxWaitingKeys + 3 * 4096, 'a');
+  ASSERT_GT(write(pty.master(), paste.data(), paste.size()), 0);
+  const auto unread = [&] {
+    int bytes = 0;
+    ioctl(pty.slave(), FIONREAD, &bytes);
+    return bytes;
+  };
+  // Until the console has stopped taking bytes.
+  const auto end = std::chrono::steady_clock::now() + kPatience;
+  for (int last = -1; unread() != last && std::chrono::steady_clock::now() < end;) {
+    last = unread();
+    std::this_thread::sleep_for(300ms);
+  }
+  EXPECT_GT(unread(), 0) << "the console read on although its keys were not taken";
 
   pty.CloseMaster();
   const int ended = WaitForStatus(pid);

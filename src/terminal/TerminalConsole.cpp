@@ -70,9 +70,14 @@ std::optional<KeyEvent> TerminalConsole::PollKey() {
 void TerminalConsole::WaitForKey() {
   Present();
   while (!KeyReady()) {
-    // With the queue full only a signal (a resize) can change anything.
-    pollfd fds[] = {{signals_.wakeFd(), POLLIN, 0}, {session_.inFd(), POLLIN, 0}};
-    WaitForAny(fds, Reading() ? 2 : 1, Reading() ? EscapeTimeoutMs() : -1);
+    // With the queue full only a signal (a resize) or the end of the
+    // terminal can change anything: input is not asked for, a hang-up is
+    // reported all the same.
+    const bool reading = Reading();
+    pollfd fds[] = {{signals_.wakeFd(), POLLIN, 0},
+                    {session_.inFd(), static_cast<short>(reading ? POLLIN : 0), 0}};
+    WaitForAny(fds, 2, reading ? EscapeTimeoutMs() : -1);
+    if (!reading && (fds[1].revents & (POLLHUP | POLLERR)) != 0) EndSession();
     TakeInput();
     if (HandleSignals()) Present();
   }
