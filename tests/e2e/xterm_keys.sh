@@ -182,6 +182,28 @@ save_as CENTRE.SCR
 [[ $(doc_row CENTRE.SCR 1) == "$(printf '%39s\271%40s' '' '')" ]] ||
   fail "Alt+C left row 1 as '$(doc_row CENTRE.SCR 1 | od -An -c)'"
 
+# Alt+Ins and Alt+Del (CSI 2;3~ and CSI 3;3~ from xterm) insert a blank row
+# at the cursor's row and delete it again.
+key alt+Insert
+save_as INS.SCR
+[[ -z $(doc_row INS.SCR 3 | tr -d ' ') && $(doc_row INS.SCR 4) == "$(printf '%39sAB%39s' '' '')" ]] ||
+  fail "Alt+Ins left rows 3 and 4 as '$(doc_row INS.SCR 3)' '$(doc_row INS.SCR 4)'"
+key alt+Delete
+save_as DEL.SCR
+[[ $(doc_row DEL.SCR 3) == "$(printf '%39sAB%39s' '' '')" ]] ||
+  fail "Alt+Del left row 3 as '$(doc_row DEL.SCR 3)'"
+
+# Alt+H in graphics input shows its help; a key goes back.
+key F8
+wait_for "graphics input" shows "1  ┌    2  ┐"
+key alt+h
+wait_for "the graphics help" shows "Graphics Mode Help"
+key space
+help_gone() { ! shows "Graphics Mode Help"; }
+wait_for "graphics input again" help_gone
+key Escape
+wait_for "text input again" shows "8GRPH"
+
 # F10, yes: the settings are back as they were.
 key F10
 wait_for "the exit question" shows "Have You Saved"
