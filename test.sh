@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
 # Installs what the tests need, builds with AddressSanitizer and
 # UndefinedBehaviorSanitizer, and runs every test through CTest: the unit and
-# headless editor tests, the renderer against libvterm, the tmux end-to-end
-# tests, the install rules, the manual page, the bash completion and the
-# Debian package (installed and removed again through dpkg when run as
-# root), and each fuzz target for a short, fixed number of inputs.
+# headless editor tests, the renderer and the program against libvterm, the
+# tmux end-to-end tests, the program in a real xterm under Xvfb, the install
+# rules, the manual page, the bash completion and the Debian package
+# (installed and removed again through dpkg when run as root), and each fuzz
+# target for a short, fixed number of inputs.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 cd "$here"
 scripts/ensure-packages.sh cmake g++ make pkg-config libgtest-dev libvterm-dev \
   libbenchmark-dev tmux ncurses-bin ncurses-term kitty-terminfo bwbasic ansilove \
   libansilove-dev libpng-dev clang libclang-rt-14-dev clang-format acl attr mandoc man-db lintian \
-  dpkg-dev bash-completion
+  dpkg-dev bash-completion xterm xvfb xdotool x11-apps imagemagick
 jobs=$(nproc)
 
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DTG_SANITIZE=ON -DTG_BUILD_BENCH=ON

@@ -1,19 +1,33 @@
-// What the terminal costs: bytes sent for the common frames, decoding speed,
-// and the time from start to the first complete frame.
+// What the terminal costs: bytes sent for the common frames (checked on a
+// terminal emulator, which must show exactly the display), decoding speed,
+// the time from start to the first complete frame, and the time and peak
+// memory of a 20 MB paste into the real console on a pseudo-terminal.
 //
 // Byte counts are reported as counters ("bytes"), so runs can be compared
 // across commits with --benchmark_format=json.
 
 #include <benchmark/benchmark.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <deque>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/Editor.h"
 #include "editor/Init.h"
 #include "terminal/KeyDecoder.h"
 #include "terminal/Renderer.h"
+#include "terminal/TerminalConsole.h"
+#include "vterm/DisplayDifferences.h"
+#include "vterm/VTermTerminal.h"
 
 namespace tg {
 namespace {
@@ -50,25 +64,40 @@ void RunWith(Editor& editor, ScriptedConsole& console, std::vector<KeyEvent> key
   }
 }
 
-// Bytes of the frame that follows `keys`, typed on an editor that has already
-// shown its first frame.
-void FrameBytes(benchmark::State& state, std::vector<KeyEvent> keys) {
+// Bytes of the frame that follows the last of `keys`, typed on an editor
+// that has shown a frame after each key before it, with some text on screen.
+// Every frame goes to a terminal emulator, which must then show the display.
+void FrameBytes(benchmark::State& state, const std::vector<KeyEvent>& keys) {
+  const std::vector<KeyEvent> text = {KeyEvent{'t', 0, 20, 0}, KeyEvent{'e', 0, 18, 0},
+                                      KeyEvent{'x', 0, 45, 0}, KeyEvent{'t', 0, 20, 0}};
   std::size_t bytes = 0;
   for (auto _ : state) {
     ScriptedConsole console;
     Editor editor(console, DisplayMode::kColor);
     Renderer renderer(ColorMode::kColor);
-    RunWith(editor, console, {});
-    renderer.Render(console.display());
-    // Starting again from Init leaves the same screen, so the next frame
-    // holds only what the keys changed.
-    RunWith(editor, console, keys);
-    const std::string frame = renderer.Render(console.display());
-    bytes = frame.size();
-    benchmark::DoNotOptimize(frame);
+    VTermTerminal term;
+    RunWith(editor, console, text);
+    std::vector<KeyEvent> typed = text;
+    term.Feed(renderer.Render(console.display()));
+    for (const KeyEvent& key : keys) {
+      // Starting again from Init with the keys so far leaves the same
+      // screen, so each frame holds only what the new key changed.
+      typed.push_back(key);
+      RunWith(editor, console, typed);
+      const std::string frame = renderer.Render(console.display());
+      term.Feed(frame);
+      bytes = frame.size();
+    }
+    if (const std::string wrong = DisplayDifferences(term, console.display(), ColorMode::kColor);
+        !wrong.empty()) {
+      state.SkipWithError(("the terminal shows something else:" + wrong).c_str());
+      return;
+    }
   }
   state.counters["bytes"] = static_cast<double>(bytes);
 }
+
+const KeyEvent kUp{0, 72, 72, 0}, kDown{0, 80, 80, 0}, kLeft{0, 75, 75, 0}, kRight{0, 77, 77, 0};
 
 void BM_TypedCharacterBytes(benchmark::State& state) {
   FrameBytes(state, {KeyEvent{'a', 0, 30, 0}});
@@ -76,9 +105,24 @@ void BM_TypedCharacterBytes(benchmark::State& state) {
 BENCHMARK(BM_TypedCharacterBytes);
 
 void BM_CursorMoveBytes(benchmark::State& state) {
-  FrameBytes(state, {KeyEvent{0, 80, 80, 0}});  // Down
+  FrameBytes(state, {kDown});
 }
 BENCHMARK(BM_CursorMoveBytes);
+
+void BM_CursorUpBytes(benchmark::State& state) {
+  FrameBytes(state, {kDown, kUp});
+}
+BENCHMARK(BM_CursorUpBytes);
+
+void BM_CursorLeftBytes(benchmark::State& state) {
+  FrameBytes(state, {kLeft});
+}
+BENCHMARK(BM_CursorLeftBytes);
+
+void BM_CursorRightBytes(benchmark::State& state) {
+  FrameBytes(state, {kLeft, kLeft, kRight});
+}
+BENCHMARK(BM_CursorRightBytes);
 
 void BM_FullRedrawBytes(benchmark::State& state) {
   Display display;
@@ -148,6 +192,65 @@ void BM_StartToFirstFrame(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_StartToFirstFrame);
+
+// A 20 MB paste into the editor on the real console, on a pseudo-terminal:
+// the time until it has all been typed and the editor has ended, and the
+// editor's peak memory (resident set). The input is bounded, so the memory
+// does not grow with the paste.
+void BM_Paste20MB(benchmark::State& state) {
+  constexpr std::size_t kPaste = 20u << 20;
+  long peakKb = 0;
+  for (auto _ : state) {
+    int master = -1;
+    winsize size{25, 80, 0, 0};
+    const pid_t pid = forkpty(&master, nullptr, nullptr, &size);
+    if (pid == 0) {
+      TerminalConsole console(ColorMode::kColor);
+      Editor editor(console, DisplayMode::kColor);
+      _exit(RunEditor(editor));
+    }
+    // The terminal's side: answer the start-up question, take the output.
+    std::atomic<bool> done{false};
+    std::thread reader([&] {
+      std::string seen;
+      char buffer[65536];
+      bool answered = false;
+      while (!done) {
+        pollfd out{master, POLLIN, 0};
+        if (poll(&out, 1, 50) <= 0) continue;
+        const ssize_t n = read(master, buffer, sizeof buffer);
+        if (n <= 0) break;
+        if (!answered) {
+          seen.append(buffer, static_cast<std::size_t>(n));
+          if (seen.find("\x1b[6n") != std::string::npos) {
+            constexpr std::string_view kAnswer = "\x1b[2;2R";  // one column on: UTF-8
+            answered = write(master, kAnswer.data(), kAnswer.size()) > 0;
+          }
+        }
+      }
+    });
+    // Made after the fork, so that the editor's process holds none of it.
+    std::string keys(kPaste, ' ');
+    for (std::size_t i = 0; i < kPaste; ++i) keys[i] = static_cast<char>('a' + i % 26);
+    keys += "\x1b[21~y\r";  // F10, and yes
+    for (std::string_view rest = keys; !rest.empty();) {
+      const ssize_t n = write(master, rest.data(), std::min<std::size_t>(rest.size(), 65536));
+      if (n <= 0) break;
+      rest.remove_prefix(static_cast<std::size_t>(n));
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    done = true;
+    reader.join();
+    close(master);
+    peakKb = usage.ru_maxrss;
+  }
+  state.counters["peak_rss_MB"] = static_cast<double>(peakKb) / 1024;
+  state.counters["MB_per_s"] =
+      benchmark::Counter(static_cast<double>(kPaste) / (1 << 20), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_Paste20MB)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tg

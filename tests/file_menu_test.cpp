@@ -159,5 +159,26 @@ TEST(ShowDirectory, PausesAfterEachFullScreen) {
   EXPECT_EQ(h.ScreenRow(25), kMenuLabels);
 }
 
+// Esc, Ctrl+C and F10 end a long listing at once, back in the file menu;
+// F10 there then leaves the menu as usual.
+TEST(ShowDirectory, EscCtrlCAndF10EndTheListingInTheFileMenu) {
+  ScratchDir dir;
+  for (int i = 10; i < 99; ++i) WriteWholeFile("f" + std::to_string(i), "");
+  for (const KeyEvent& key : {keys::Esc, keys::Ctrl('c'), keys::F(10)}) {
+    SCOPED_TRACE(testing::PrintToString(key.ch) + "/" + testing::PrintToString(key.code));
+    Harness h;
+    h.Type("doc");
+    h.Press({keys::F(2), keys::F(4)});
+    ASSERT_EQ(h.ScreenRow(24), Padded("Strike a key for more . . ."));
+    h.Press({key});
+    EXPECT_EQ(h.ScreenRow(25), kMenuLabels);
+    EXPECT_TRUE(h.DisplayMirrorsDocument());
+    EXPECT_EQ(h.DocRow(1), Padded("doc"));
+    h.Press({keys::F(10)});
+    EXPECT_EQ(h.ScreenRow(25), kMainModeLabels);
+    EXPECT_EQ(h.DocRow(1), Padded("doc"));
+  }
+}
+
 }  // namespace
 }  // namespace tg::test

@@ -192,6 +192,7 @@ const std::vector<Case> kSwallowed = {
     {"\x1b[M\x1b[A", {Ext(72, 72)}},
     {"\x1b[<0;10;5M\x1b[<0;10;5m\x1b[32;10;5M", {}},
     {"\x1b[12;40R\x1b[1;1R\x1b[?12;40R", {}},
+    {"\x1b[2;2R\x1b[2;3R", {}},  // late answers to the start-up question about UTF-8
     {"\x1b[?64;1;2c\x1b[>1;95;0c\x1b[?2004;2$y", {}},
     {"\x1b[99z\x1b[99~\x1b[1;5X\x1b[2 q\x1b[1?A", {}},
     {"\x1b]11;rgb:0000/0000/0000\x07" "a", {Ch('a', 30)}},

@@ -60,7 +60,7 @@ TEST(RendererTest, SmallChangesCostFewBytes) {
        [](Display& d) {
          d.at(2, 1) = {'!', 0x8E};
        },
-       "\x1b[2H\x1b[93;5m!\x1b[H"},
+       "\n\x1b[93;5m!\x1b[H"},
       {"two cells one apart", ColorMode::kColor,
        [](Display& d) {
          d.at(3, 5) = {'a', attr::kNormal};
@@ -82,6 +82,47 @@ TEST(RendererTest, SmallChangesCostFewBytes) {
     c.change(display);
     EXPECT_EQ(renderer.Render(display), c.bytes);
   }
+}
+
+// The moves of the cursor keys and of typing, from (5, 3) on a row that reads
+// "hello" with a reverse-video cell at column 6: the one-byte steps and the
+// glyph already on screen beat the escape sequences.
+TEST(RendererTest, CursorStepsCostOneOrTwoBytes) {
+  const struct {
+    const char* what;
+    int row, col;
+    std::string bytes;
+  } cases[] = {
+      {"right: the glyph under the cursor again", 5, 4, "l"},
+      {"left: BS", 5, 2, "\b"},
+      {"down: LF", 6, 3, "\n"},
+      {"up: RI", 4, 3, "\x1bM"},
+      {"to column 1 of the next row: LF and CR", 6, 1, "\n\r"},
+      {"two right: the two glyphs", 5, 5, "ll"},
+      {"right over a cell in another pen: CUF", 5, 7, "\x1b[4C"},
+      {"far: CUP", 20, 40, "\x1b[20;40H"},
+      {"to the corner", 1, 1, "\x1b[H"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Renderer renderer(ColorMode::kColor);
+    Display display;
+    display.MoveCursor(5, 1);
+    display.WriteText("hello");
+    display.at(5, 6).attr = attr::kReverse;
+    display.MoveCursor(5, 3);
+    renderer.Render(display);
+    display.MoveCursor(c.row, c.col);
+    EXPECT_EQ(renderer.Render(display), c.bytes);
+  }
+
+  // After column 80 only the row is known: CR finds column 1.
+  Renderer renderer(ColorMode::kColor);
+  Display display;
+  renderer.Render(display);
+  display.at(3, 80).ch = 'x';
+  display.MoveCursor(3, 1);
+  EXPECT_EQ(renderer.Render(display), "\x1b[3;80Hx\r");
 }
 
 TEST(RendererTest, EachBellIsPlayedOnce) {

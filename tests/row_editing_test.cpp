@@ -89,8 +89,11 @@ TEST(RowEditing, RulerCoversTheDisplayRowOnlyUntilRedrawn) {
   EXPECT_EQ(h.ScreenRow(1), h.editor().ruler);
   EXPECT_EQ(h.DocRow(1).substr(0, 8), "keep me ");
   EXPECT_EQ(h.display().cursor().col, 4);
+  const unsigned repaints = h.display().repaints();
   h.Press({keys::F(7)});
   EXPECT_TRUE(h.DisplayMirrorsDocument());
+  // The terminal shows every cell afresh, whatever else wrote over it.
+  EXPECT_EQ(h.display().repaints(), repaints + 1);
 }
 
 struct CentreCase {

@@ -2,6 +2,7 @@
 // console's answers to signals, resizes and a closed terminal, seen from the
 // terminal's side.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
@@ -98,9 +99,12 @@ class Pty {
   std::string output_;
 };
 
+constexpr int kNotUtf8Status = 4;
+
 // A program on the pseudo-terminal: a console showing "hello" that types
 // every key it gets after it, and ends as the program does when its terminal
-// goes: by the ending signal, or with status 1.
+// goes: by the ending signal, or with status 1. It ends with kNotUtf8Status
+// if the terminal does not decode UTF-8.
 pid_t StartEcho(const Pty& pty) {
   const pid_t pid = fork();
   if (pid != 0) return pid;
@@ -122,6 +126,8 @@ pid_t StartEcho(const Pty& pty) {
   } catch (const TerminalGone& gone) {
     if (gone.signal != 0) EndBySignal(gone.signal);
     _exit(1);
+  } catch (const TerminalNotUtf8&) {
+    _exit(kNotUtf8Status);
   } catch (...) {
   }
   _exit(99);
@@ -170,22 +176,27 @@ TEST(TerminalSession, RefusesWhatIsNotATerminal) {
   close(fds[1]);
 }
 
+// Every stop gives the terminal back and every continue takes it over again:
+// the handlers stay in place after the first round.
 TEST(TerminalConsole, StopGivesTheTerminalBackAndContinueRepaints) {
   Pty pty;
   const pid_t pid = StartEcho(pty);
   ASSERT_TRUE(pty.WaitForOutput("hello"));
   EXPECT_TRUE(pty.Raw());
 
-  kill(pid, SIGTSTP);
-  const int stopped = WaitForStatus(pid);
-  ASSERT_TRUE(WIFSTOPPED(stopped));
-  EXPECT_TRUE(pty.WaitForOutput(TerminalSession::kLeaveSequence));
-  EXPECT_TRUE(pty.Restored());
+  for (std::size_t round = 1; round <= 2; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    kill(pid, SIGTSTP);
+    const int stopped = WaitForStatus(pid);
+    ASSERT_TRUE(WIFSTOPPED(stopped));
+    EXPECT_TRUE(pty.WaitForOutput(TerminalSession::kLeaveSequence, round));
+    EXPECT_TRUE(pty.Restored());
 
-  kill(pid, SIGCONT);
-  EXPECT_TRUE(pty.WaitForOutput(TerminalSession::kEnterSequence, 2));
-  EXPECT_TRUE(pty.WaitForOutput("hello", 2));  // painted in full again
-  EXPECT_TRUE(pty.Raw());
+    kill(pid, SIGCONT);
+    EXPECT_TRUE(pty.WaitForOutput(TerminalSession::kEnterSequence, round + 1));
+    EXPECT_TRUE(pty.WaitForOutput("hello", round + 1));  // painted in full again
+    EXPECT_TRUE(pty.Raw());
+  }
   pty.Type("\x03");  // Ctrl+C is a key, not a signal
   pty.Type("k");
   EXPECT_TRUE(pty.WaitForOutput("k"));
@@ -194,8 +205,52 @@ TEST(TerminalConsole, StopGivesTheTerminalBackAndContinueRepaints) {
   const int ended = WaitForStatus(pid);
   ASSERT_TRUE(WIFSIGNALED(ended));
   EXPECT_EQ(WTERMSIG(ended), SIGTERM);
-  EXPECT_TRUE(pty.WaitForOutput(TerminalSession::kLeaveSequence, 2));
+  EXPECT_TRUE(pty.WaitForOutput(TerminalSession::kLeaveSequence, 3));
   EXPECT_TRUE(pty.Restored());
+}
+
+// Esc alone is the Esc key once nothing follows it for a moment: it must not
+// wait for the next key to be let through.
+TEST(TerminalConsole, LoneEscArrivesWithoutAnotherKey) {
+  Pty pty;
+  const pid_t pid = StartEcho(pty);
+  ASSERT_TRUE(pty.WaitForOutput("hello"));
+  pty.Type("\x1b");
+  EXPECT_TRUE(pty.WaitForOutput("\u2190"));  // the glyph of code 27, typed after "hello"
+  kill(pid, SIGKILL);
+  WaitForStatus(pid);
+}
+
+// The start-up question about UTF-8, answered by the terminal together with
+// keys typed before and after the answer (all there before it is asked, so
+// the answer is never late).
+TEST(TerminalConsole, AsksWhetherTheTerminalDecodesUtf8AndKeepsKeysTypedMeanwhile) {
+  {
+    Pty pty;
+    pty.Type("ab\x1b[2;2Rc");  // one column on: UTF-8
+    const pid_t pid = StartEcho(pty);
+    EXPECT_TRUE(pty.WaitForOutput("abc"));
+    EXPECT_NE(pty.output().find("\x1b[6n"), std::string::npos);
+    kill(pid, SIGKILL);
+    WaitForStatus(pid);
+  }
+  {
+    Pty pty;
+    pty.Type("\x1b[1;5R\x1b[2;2R");  // Ctrl+F3 looks like a report, but of row 1
+    const pid_t pid = StartEcho(pty);
+    EXPECT_TRUE(pty.WaitForOutput("hello"));  // the program runs: the answer was the second
+    kill(pid, SIGKILL);
+    WaitForStatus(pid);
+  }
+  {
+    Pty pty;
+    pty.Type("ab\x1b[2;3Rc");  // two columns on: the two bytes showed as two characters
+    const pid_t pid = StartEcho(pty);
+    const int ended = WaitForStatus(pid);
+    ASSERT_TRUE(WIFEXITED(ended));
+    EXPECT_EQ(WEXITSTATUS(ended), kNotUtf8Status);
+    EXPECT_TRUE(pty.Restored());
+  }
 }
 
 TEST(TerminalConsole, SmallTerminalKeepsKeysUntilResizedAndHangupEnds) {
@@ -213,6 +268,37 @@ TEST(TerminalConsole, SmallTerminalKeepsKeysUntilResizedAndHangupEnds) {
   kill(pid, SIGWINCH);
   ASSERT_TRUE(pty.WaitForOutput("hello"));
   EXPECT_TRUE(pty.WaitForOutput("abc"));
+
+  pty.CloseMaster();
+  const int ended = WaitForStatus(pid);
+  ASSERT_TRUE(WIFEXITED(ended));
+  EXPECT_EQ(WEXITSTATUS(ended), 1);
+}
+
+// A paste into a terminal too small to take keys: the console stops reading
+// once enough keys wait (the rest stays in the terminal), and still notices
+// when the terminal goes away.
+TEST(TerminalConsole, StopsReadingWhileKeysWaitAndStillNoticesAHangup) {
+  Pty pty({20, 70, 0, 0});
+  const pid_t pid = StartEcho(pty);
+  ASSERT_TRUE(pty.WaitForOutput("(now 70 x 20)."));
+  // More than the console takes in (it may overshoot by a read or two), as
+  // much of it as the terminal holds.
+  fcntl(pty.master(), F_SETFL, O_NONBLOCK);
+  const std::string paste(TerminalConsole::kMaxWaitingKeys + 3 * 4096, 'a');
+  ASSERT_GT(write(pty.master(), paste.data(), paste.size()), 0);
+  const auto unread = [&] {
+    int bytes = 0;
+    ioctl(pty.slave(), FIONREAD, &bytes);
+    return bytes;
+  };
+  // Until the console has stopped taking bytes.
+  const auto end = std::chrono::steady_clock::now() + kPatience;
+  for (int last = -1; unread() != last && std::chrono::steady_clock::now() < end;) {
+    last = unread();
+    std::this_thread::sleep_for(300ms);
+  }
+  EXPECT_GT(unread(), 0) << "the console read on although its keys were not taken";
 
   pty.CloseMaster();
   const int ended = WaitForStatus(pid);

@@ -63,7 +63,7 @@ TEST(FileExists, OnlyReadableFilesCount) {
   EXPECT_EQ(FileExists((dir / "missing").string()), 0);
   EXPECT_EQ(FileExists(file.string() + std::string(1, '\0') + "x"), 0);
   EXPECT_EQ(FileExists("/dev/null"), 0);  // a device is no file to load
-  if (::geteuid() != 0) {  // root reads anything
+  if (::geteuid() != 0) {                 // root reads anything
     std::filesystem::permissions(file, std::filesystem::perms::none);
     EXPECT_EQ(FileExists(file.string()), 0);
   }

@@ -55,6 +55,9 @@ int main(int argc, char** argv) {
       if (gone.signal != 0) tg::EndBySignal(gone.signal);
       return 1;
     }
+  } catch (const tg::TerminalNotUtf8& error) {
+    std::fputs(error.what(), stderr);
+    return 4;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "tessellographer: %s\n", error.what());
     return 1;

@@ -10,6 +10,7 @@ void ClearScreen(Editor& ed) {
 }
 
 void Redraw(Editor& ed) {
+  ed.display.RequestRepaint();  // the terminal may show more than the display
   ClearScreen(ed);
   ed.display.HideCursor();
   ed.display.MoveCursor(1, 1);

@@ -17,11 +17,11 @@
 #include "export/AnsExport.h"
 #include "export/PngExport.h"
 #include "export/Utf8Export.h"
-#include "screenkit/InputFile.h"
 #include "files/ReadScreenFile.h"
 #include "files/SafeWrite.h"
 #include "files/ScreenFile.h"
 #include "files/Utf8Import.h"
+#include "screenkit/InputFile.h"
 
 namespace tg {
 namespace {

@@ -7,6 +7,7 @@
 #include "core/Editor.h"
 #include "core/Keyboard.h"
 #include "core/Redraw.h"
+#include "core/TrappedKeys.h"
 #include "files/DirectoryListing.h"
 
 namespace tg {
@@ -15,6 +16,23 @@ namespace {
 // Lines of the listing on one screen; the row below them asks for a key.
 constexpr int kPageLines = Display::kTextRows - 1;
 constexpr const char* kMore = "Strike a key for more . . .";
+
+constexpr std::uint8_t kCtrlC = 3;
+constexpr std::uint8_t kEscape = 27;
+
+// Waits for the key after a screen of the listing and takes it; false when
+// the listing is to end: Esc, Ctrl+C, or a key of the file menu, run
+// meanwhile, that ends the menu: F10, or a save or load. Any other key turns
+// the page. (The listing clears LeaveMode when it ends, so F10 returns to
+// the file menu.)
+bool ListingGoesOn(Editor& ed) {
+  for (;;) {
+    HandleTrappedKeys(ed, TrapOrder::kBeforeQueuedKeys);
+    if (ed.leaveMode == 1) return false;
+    if (const auto key = ReadKeyNoWait(ed)) return key->ch != kEscape && key->ch != kCtrlC;
+    IdleUntilInput(ed);
+  }
+}
 
 std::string CurrentDirectory() {
   char path[PATH_MAX];
@@ -29,20 +47,24 @@ void ShowDirectory(Editor& ed, int) {
   ClearScreen(ed);
   const std::vector<std::string> lines = ListDirectory(CurrentDirectory());
   int row = 1;
+  bool goesOn = true;
   for (const std::string& line : lines) {
     if (row > kPageLines) {
       ed.display.MoveCursor(Display::kTextRows, 1);
       ed.display.WriteText(kMore);
-      WaitForKey(ed);
+      goesOn = ListingGoesOn(ed);
+      if (!goesOn) break;
       ClearScreen(ed);
       row = 1;
     }
     ed.display.MoveCursor(row++, 1);
     ed.display.WriteText(std::string_view(line).substr(0, Display::kCols));
   }
-  ed.display.MoveCursor(Display::kRows, 1);
-  ed.display.WriteText("Strike a key when ready....");
-  WaitForKey(ed);
+  if (goesOn) {
+    ed.display.MoveCursor(Display::kRows, 1);
+    ed.display.WriteText("Strike a key when ready....");
+    ListingGoesOn(ed);
+  }
   Redraw(ed);
   ed.leaveMode = 0;
   ed.restoreFileMenu = 1;

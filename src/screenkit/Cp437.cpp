@@ -97,7 +97,10 @@ std::optional<std::uint8_t> FromUnicode(char32_t ch) {
 }
 
 void AppendUtf8(std::uint8_t code, std::string& out) {
-  const char32_t cp = kGlyphs[code];
+  AppendCodePoint(kGlyphs[code], out);
+}
+
+void AppendCodePoint(char32_t cp, std::string& out) {
   if (cp < 0x80) {
     out.push_back(static_cast<char>(cp));
   } else if (cp < 0x800) {

@@ -24,4 +24,8 @@ std::optional<std::uint8_t> FromUnicode(char32_t ch);
 // Appends the UTF-8 form of the glyph of `code` to `out`.
 void AppendUtf8(std::uint8_t code, std::string& out);
 
+// Appends the UTF-8 form of `cp`, a character of the Basic Multilingual
+// Plane (where every glyph is), to `out`.
+void AppendCodePoint(char32_t cp, std::string& out);
+
 }  // namespace tg::cp437

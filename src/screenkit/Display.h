@@ -64,6 +64,12 @@ class Display {
   void Bell() { ++bells_; }
   unsigned bells() const { return bells_; }
 
+  // Asks for every cell to be shown afresh on the next frame, whatever the
+  // terminal layer believes is on the screen already: something else may
+  // have written over it. The cells themselves do not change.
+  void RequestRepaint() { ++repaints_; }
+  unsigned repaints() const { return repaints_; }
+
   // The characters of one row as a string of 80 bytes (for tests and tools).
   std::string_view RowText(int row) const;
 
@@ -75,6 +81,7 @@ class Display {
   DisplayCursor cursor_{};
   bool pendingWrap_ = false;  // a character went into column 80
   unsigned bells_ = 0;
+  unsigned repaints_ = 0;
   mutable std::array<char, kCols> rowText_{};
 };
 

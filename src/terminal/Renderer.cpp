@@ -1,6 +1,7 @@
 #include "terminal/Renderer.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "screenkit/Cp437.h"
 
@@ -15,7 +16,7 @@ constexpr char kShowCursor[] = "\x1b[?25h";
 // jumping across the screen. Smaller frames arrive in one piece.
 constexpr std::size_t kMaxUnhiddenPaint = 128;
 
-// Unchanged cells between two changed ones on a row are sent again instead of
+// A move to the right may send the glyphs already on screen again instead of
 // a cursor movement when that is shorter; never more than this many.
 constexpr int kMaxRewrite = 4;
 
@@ -38,11 +39,20 @@ void AppendCursorPosition(int row, int col, std::string& out) {
   out.push_back('H');
 }
 
-// CUF
-void AppendCursorForward(int n, std::string& out) {
-  out += "\x1b[";
-  if (n != 1) AppendNumber(n, out);
-  out.push_back('C');
+// `n` times the one-step movement `step`, or the counted sequence CSI n
+// `final` (CUU, CUD, CUF, CUB), whichever is shorter.
+std::string Steps(int n, std::string_view step, char final) {
+  std::string counted = "\x1b[";
+  if (n != 1) AppendNumber(n, counted);
+  counted.push_back(final);
+  if (step.empty() || n * step.size() >= counted.size()) return counted;
+  std::string repeated;
+  for (int i = 0; i < n; ++i) repeated += step;
+  return repeated;
+}
+
+void KeepShorter(std::string& best, std::string candidate) {
+  if (candidate.size() < best.size()) best = std::move(candidate);
 }
 
 int CursorStyle(CursorShape shape) {
@@ -86,9 +96,9 @@ void Renderer::PaintCells(const Display& display, std::string& out) {
   for (int row = 1; row <= Display::kRows; ++row) {
     for (int col = 1; col <= Display::kCols; ++col) {
       const Cell& cell = display.at(row, col);
-      Cell& shown = shown_[(row - 1) * Display::kCols + (col - 1)];
+      Cell& shown = Shown(row, col);
       if (screenKnown_ && cell == shown) continue;
-      MoveTo(display, row, col, out);
+      MoveTo(row, col, out);
       Put(cell, row, col, out);
       shown = cell;
     }
@@ -96,31 +106,50 @@ void Renderer::PaintCells(const Display& display, std::string& out) {
   screenKnown_ = true;
 }
 
-// Cells between the terminal's cursor and (row, col) are unchanged: they are
-// visited in order, so any changed one would have been painted already.
-void Renderer::MoveTo(const Display& display, int row, int col, std::string& out) {
+// Whatever the moves below pass over, the terminal shows as Shown() says:
+// cells are painted in order, so every cell before (row, col) is either
+// unchanged or already painted, and the cursor is placed after all of them.
+void Renderer::MoveTo(int row, int col, std::string& out) {
   if (termRow_ == row && termCol_ == col) return;
-  if (termRow_ != row || termCol_ == 0 || termCol_ > col) {
-    AppendCursorPosition(row, col, out);
-    termRow_ = row;
-    termCol_ = col;
-    return;
+  std::string best;
+  AppendCursorPosition(row, col, best);
+  if (termRow_ != 0) {
+    // Up and down keep the column: RI and LF never scroll here, since the
+    // target row is on the display and the terminal holds all of it.
+    const int down = row - termRow_;
+    std::string vertical;
+    if (down > 0) vertical = Steps(down, "\n", 'B');
+    if (down < 0) vertical = Steps(-down, "\x1bM", 'A');
+
+    std::string horizontal = "\r" + Forward(row, 1, col);
+    if (termCol_ != 0) KeepShorter(horizontal, Sideways(row, termCol_, col));
+    KeepShorter(best, vertical + horizontal);
   }
-  const int gap = col - termCol_;
-  std::string forward;
-  AppendCursorForward(gap, forward);
-  if (gap <= kMaxRewrite) {
-    std::string rewrite;
-    bool samePen = true;
-    for (int c = termCol_; c < col && samePen; ++c) {
-      const Cell& cell = display.at(row, c);
-      samePen = PenFor(cell.attr, mode_) == pen_;
-      cp437::AppendUtf8(cell.ch, rewrite);
-    }
-    if (samePen && rewrite.size() <= forward.size()) forward = std::move(rewrite);
-  }
-  out += forward;
+  out += best;
+  termRow_ = row;
   termCol_ = col;
+}
+
+// From column `from` to column `to` on the row the cursor is on.
+std::string Renderer::Sideways(int row, int from, int to) const {
+  if (to < from) return Steps(from - to, "\b", 'D');
+  return Forward(row, from, to);
+}
+
+// To the right: CUF, or the glyphs of the cells passed over when they are
+// shorter and need no change of pen.
+std::string Renderer::Forward(int row, int from, int to) const {
+  if (to == from) return {};
+  std::string forward = Steps(to - from, {}, 'C');
+  if (to - from > kMaxRewrite) return forward;
+  std::string rewrite;
+  for (int c = from; c < to; ++c) {
+    const Cell& cell = Shown(row, c);
+    if (PenFor(cell.attr, mode_) != pen_) return forward;
+    cp437::AppendUtf8(cell.ch, rewrite);
+  }
+  KeepShorter(forward, std::move(rewrite));
+  return forward;
 }
 
 void Renderer::Put(const Cell& cell, int row, int col, std::string& out) {
@@ -129,13 +158,9 @@ void Renderer::Put(const Cell& cell, int row, int col, std::string& out) {
   pen_ = pen;
   cp437::AppendUtf8(cell.ch, out);
   // After column 80 the cursor stays there with autowrap off, or moves on when
-  // the terminal is wider than the display: the position counts as unknown.
-  if (col < Display::kCols) {
-    termRow_ = row;
-    termCol_ = col + 1;
-  } else {
-    termRow_ = termCol_ = 0;
-  }
+  // the terminal is wider than the display: the column counts as unknown.
+  termRow_ = row;
+  termCol_ = col < Display::kCols ? col + 1 : 0;
 }
 
 void Renderer::FinishCursor(const DisplayCursor& cursor, std::string& out) {
@@ -147,13 +172,7 @@ void Renderer::FinishCursor(const DisplayCursor& cursor, std::string& out) {
     termCursorStyle_ = style;
   }
   if (!cursor.visible) return;
-  const int row = std::clamp(cursor.row, 1, Display::kRows);
-  const int col = std::clamp(cursor.col, 1, Display::kCols);
-  if (termRow_ != row || termCol_ != col) {
-    AppendCursorPosition(row, col, out);
-    termRow_ = row;
-    termCol_ = col;
-  }
+  MoveTo(std::clamp(cursor.row, 1, Display::kRows), std::clamp(cursor.col, 1, Display::kCols), out);
   if (termCursorVisible_ != true) {
     out += kShowCursor;
     termCursorVisible_ = true;

@@ -149,6 +149,10 @@ int SignalWatch::wakeFd() const {
   return g_wakeRead;
 }
 
+bool SignalWatch::AnyNotes() const {
+  return g_resized || g_resumed || g_ending.load() != 0;
+}
+
 SignalNotes SignalWatch::TakeNotes() {
   // Empty the pipe first: a signal after this point leaves it readable again.
   char buffer[64];

@@ -42,6 +42,9 @@ class SignalWatch {
 
   // The ending signal noted so far, or 0.
   int ending() const;
+
+  // Whether TakeNotes() would have something to say; no system call.
+  bool AnyNotes() const;
 };
 
 // Ends the process by the default action of `signo` (one of the ending

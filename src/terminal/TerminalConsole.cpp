@@ -7,11 +7,30 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <string>
+
+#include "terminal/Utf8Probe.h"
 
 namespace tg {
 namespace {
 
-constexpr std::string_view kClearScreen = "\x1b[0m\x1b[H\x1b[2J";
+// Before a repaint of the whole screen: the modes the renderer relies on set
+// again (another program may have changed them), and the screen cleared.
+constexpr std::string_view kResetScreen =
+    "\x1b[0m"         // default rendition
+    "\x1b[r"          // no scrolling margins
+    "\x1b[4l"         // replace, not insert
+    "\x1b[20l"        // LF only moves down
+    "\x1b[?6l"        // positions from the top-left corner
+    "\x1b[?7l"        // autowrap off
+    "\x1b(B\x0f"      // ASCII in G0, G0 in use
+    "\x1b[H\x1b[2J";  // clear
+
+constexpr const char* kNotUtf8Message =
+    "tessellographer: this terminal does not decode UTF-8, so every box line and\n"
+    "graphics character would show as two or three wrong characters.\n"
+    "Start the terminal in a UTF-8 locale and run tessellographer in it again,\n"
+    "for example with \"LANG=C.UTF-8 xterm\", or use \"uxterm\".\n";
 
 // Waits for any of `fds` to be ready, at most `timeoutMs` (-1: no limit).
 // A signal ends the wait early.
@@ -27,13 +46,21 @@ int CeilMs(Console::Clock::duration duration) {
 
 }  // namespace
 
-TerminalConsole::TerminalConsole(ColorMode mode)
-    : renderer_(mode), lastByte_(Now()), size_(QueryTerminalSize(session_.outFd())) {}
+TerminalNotUtf8::TerminalNotUtf8() : std::runtime_error(kNotUtf8Message) {}
 
+TerminalConsole::TerminalConsole(ColorMode mode)
+    : renderer_(mode), lastByte_(Now()), size_(QueryTerminalSize(session_.outFd())) {
+  const Utf8Answer answer = ProbeUtf8(session_.inFd(), session_.outFd());
+  if (!answer.decodesUtf8) throw TerminalNotUtf8();  // the session gives the terminal back
+  lastByte_ = Now();
+  Decode(answer.typed);
+}
+
+// Reads only once the keys already read are taken: a key is handed out
+// without a system call, and a long paste costs one read per buffer.
 std::optional<KeyEvent> TerminalConsole::PollKey() {
-  ReadInput();
-  FlushStaleEscape();
-  HandleSignals();
+  if (keys_.empty()) TakeInput();
+  if (signals_.AnyNotes()) HandleSignals();
   if (!KeyReady()) return std::nullopt;
   const KeyEvent key = keys_.front();
   keys_.pop_front();
@@ -43,24 +70,33 @@ std::optional<KeyEvent> TerminalConsole::PollKey() {
 void TerminalConsole::WaitForKey() {
   Present();
   while (!KeyReady()) {
-    pollfd fds[] = {{session_.inFd(), POLLIN, 0}, {signals_.wakeFd(), POLLIN, 0}};
-    WaitForAny(fds, 2, EscapeTimeoutMs());
-    ReadInput();
-    FlushStaleEscape();
+    // With the queue full only a signal (a resize) or the end of the
+    // terminal can change anything: input is not asked for, a hang-up is
+    // reported all the same.
+    const bool reading = Reading();
+    pollfd fds[] = {{signals_.wakeFd(), POLLIN, 0},
+                    {session_.inFd(), static_cast<short>(reading ? POLLIN : 0), 0}};
+    WaitForAny(fds, 2, reading ? EscapeTimeoutMs() : -1);
+    if (!reading && (fds[1].revents & (POLLHUP | POLLERR)) != 0) EndSession();
+    TakeInput();
     if (HandleSignals()) Present();
   }
 }
 
 void TerminalConsole::Present() {
   if (gone_) return;
+  if (display_.repaints() != repaintsDone_) {
+    repaintsDone_ = display_.repaints();
+    screenUnknown_ = true;
+  }
   if (!HoldsDisplay(size_)) {
-    if (screenUnknown_) WriteOut(PaintSizeNotice(size_));
+    if (screenUnknown_) WriteOut(std::string(kResetScreen) + PaintSizeNotice(size_));
     screenUnknown_ = false;
     return;
   }
   std::string frame;
   if (screenUnknown_) {
-    frame = kClearScreen;
+    frame = kResetScreen;
     renderer_.Invalidate();
     screenUnknown_ = false;
   }
@@ -86,10 +122,16 @@ bool TerminalConsole::KeyReady() const {
   return !keys_.empty() && HoldsDisplay(size_);
 }
 
-// Reads what has arrived without blocking: the terminal's reads block until
-// a byte is there, so only after poll() has found the input readable.
+void TerminalConsole::TakeInput() {
+  ReadInput();
+  FlushStaleEscape();
+}
+
+// Reads what has arrived without blocking, while there is room for the keys:
+// the terminal's reads block until a byte is there, so only after poll() has
+// found the input readable.
 void TerminalConsole::ReadInput() {
-  for (;;) {
+  while (Reading()) {
     pollfd input{session_.inFd(), POLLIN, 0};
     WaitForAny(&input, 1, 0);
     if (input.revents == 0) return;
@@ -114,9 +156,10 @@ void TerminalConsole::Decode(std::string_view bytes) {
 }
 
 // A lone Esc (or any unfinished sequence) counts as typed once nothing has
-// followed it for the decoder's time-out.
+// followed it for the decoder's time-out. While the input is not read, what
+// follows may be waiting in the terminal's buffer: nothing counts as typed.
 void TerminalConsole::FlushStaleEscape() {
-  if (!decoder_.pending() || Now() - lastByte_ < KeyDecoder::kEscTimeout) return;
+  if (!Reading() || !decoder_.pending() || Now() - lastByte_ < KeyDecoder::kEscTimeout) return;
   decoded_.clear();
   decoder_.Flush(decoded_);
   keys_.insert(keys_.end(), decoded_.begin(), decoded_.end());

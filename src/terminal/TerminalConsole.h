@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <deque>
 #include <optional>
+#include <stdexcept>
 #include <string_view>
 #include <vector>
 
@@ -14,16 +16,32 @@
 
 namespace tg {
 
+// Thrown by the console's constructor when the terminal shows a UTF-8
+// character as several characters; the terminal has been given back. what()
+// says so and how to mend it, in plain ASCII.
+class TerminalNotUtf8 : public std::runtime_error {
+ public:
+  TerminalNotUtf8();
+};
+
 // The console on the real terminal: standard input and output.
 //
 // While it lives the terminal is in raw mode on the alternate screen
 // (TerminalSession) and the signals that concern it are caught
-// (SignalWatch): Ctrl+C, Ctrl+Z and friends arrive as keys, a resize or a
-// resume after a stop repaints the whole screen.
+// (SignalWatch): Ctrl+C, Ctrl+Z and friends arrive as keys. At the start the
+// terminal is asked whether it decodes UTF-8 (ProbeUtf8).
+//
+// A resize, a resume after a stop, and the display's repaint request
+// (Display::RequestRepaint) clear the terminal and paint every cell again,
+// so that it shows exactly the display whatever else was written to it.
 //
 // A terminal smaller than 80 x 25 shows a short notice instead of the
 // display. Keys typed meanwhile are read and kept, and handed out once the
 // terminal is large enough again.
+//
+// Input is bounded: while kMaxWaitingKeys keys wait, the terminal is not
+// read, so a long paste waits in the terminal's own buffer and then in the
+// sender. No key is lost and none changes place.
 //
 // When the terminal goes away (end of input, or an I/O error on it), or the
 // process is told to end (SIGHUP, SIGTERM, SIGINT, SIGQUIT: the handler only
@@ -32,8 +50,11 @@ namespace tg {
 // program's main flow; from then on it shows nothing more.
 class TerminalConsole final : public Console {
  public:
+  // Keys waiting to be taken beyond which the terminal is not read.
+  static constexpr std::size_t kMaxWaitingKeys = 4096;
+
   // Throws std::runtime_error when standard input or output is not a
-  // terminal or cannot be switched to raw mode.
+  // terminal or cannot be switched to raw mode, and TerminalNotUtf8.
   explicit TerminalConsole(ColorMode mode);
 
   Display& display() override { return display_; }
@@ -45,6 +66,8 @@ class TerminalConsole final : public Console {
 
  private:
   bool KeyReady() const;
+  bool Reading() const { return keys_.size() < kMaxWaitingKeys; }
+  void TakeInput();
   void ReadInput();
   void Decode(std::string_view bytes);
   void FlushStaleEscape();
@@ -66,6 +89,7 @@ class TerminalConsole final : public Console {
   TerminalSize size_;
   bool screenUnknown_ = true;  // clear it and paint everything next time
   bool gone_ = false;          // the terminal has been given back for good
+  unsigned repaintsDone_ = 0;  // the display's repaint requests answered
 };
 
 }  // namespace tg

@@ -9,7 +9,9 @@ namespace tg {
 
 // The terminal taken over for the editor: raw mode on the input, and on the
 // output the alternate screen with autowrap off and the richer key reports
-// (kitty keyboard protocol "disambiguate", xterm modifyOtherKeys level 1).
+// (kitty keyboard protocol "disambiguate", xterm modifyOtherKeys level 1, and
+// Alt keys as ESC + key in xterm: metaSendsEscape and altSendsEscape, whose
+// own settings are saved first and restored on leaving).
 //
 // Raw mode means every key arrives as bytes: no echo, no line editing, no
 // signals from Ctrl+C, Ctrl+Z or Ctrl+\, no flow control from Ctrl+S and
@@ -27,20 +29,23 @@ class TerminalSession {
  public:
   // Bytes written on entry and on leaving (leaving undoes entry in reverse).
   static constexpr std::string_view kEnterSequence =
-      "\x1b[?1049h"    // alternate screen
-      "\x1b[?7l"       // autowrap off
-      "\x1b[0m"        // default rendition
-      "\x1b[H\x1b[2J"  // clear
-      "\x1b[>1u"       // kitty keyboard protocol: disambiguate
-      "\x1b[>4;1m";    // xterm modifyOtherKeys level 1
+      "\x1b[?1049h"        // alternate screen
+      "\x1b[?7l"           // autowrap off
+      "\x1b[0m"            // default rendition
+      "\x1b[H\x1b[2J"      // clear
+      "\x1b[>1u"           // kitty keyboard protocol: disambiguate
+      "\x1b[>4;1m"         // xterm modifyOtherKeys level 1
+      "\x1b[?1036;1039s"   // XTSAVE: xterm's metaSendsEscape and altSendsEscape ...
+      "\x1b[?1036;1039h";  // ... both on, so that Alt+key is ESC + key
   static constexpr std::string_view kLeaveSequence =
-      "\x1b[<u"       // pop the kitty keyboard flags
-      "\x1b[>4m"      // modifyOtherKeys back to its default
-      "\x1b[0 q"      // default cursor shape
-      "\x1b[?25h"     // cursor visible
-      "\x1b[0m"       // default rendition
-      "\x1b[?7h"      // autowrap on
-      "\x1b[?1049l";  // main screen
+      "\x1b[?1036;1039r"  // XTRESTORE: metaSendsEscape and altSendsEscape as they were
+      "\x1b[<u"           // pop the kitty keyboard flags
+      "\x1b[>4m"          // modifyOtherKeys back to its default
+      "\x1b[0 q"          // default cursor shape
+      "\x1b[?25h"         // cursor visible
+      "\x1b[0m"           // default rendition
+      "\x1b[?7h"          // autowrap on
+      "\x1b[?1049l";      // main screen
 
   // Takes over the terminal on `inFd` (termios) and `outFd` (output).
   // Throws std::runtime_error when either is not a terminal or its modes

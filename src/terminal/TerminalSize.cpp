@@ -3,6 +3,7 @@
 #include <sys/ioctl.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "screenkit/Display.h"
 
@@ -20,42 +21,50 @@ bool HoldsDisplay(TerminalSize size) {
   return size.cols >= Display::kCols && size.rows >= Display::kRows;
 }
 
-std::vector<std::string> WrapWords(std::string_view text, int width) {
+namespace {
+
+// `phrases` filled greedily into lines of at most `width` characters, one
+// blank between phrases; nothing if a phrase is wider than that.
+std::optional<std::vector<std::string>> Wrap(const std::vector<std::string>& phrases, int width) {
   std::vector<std::string> lines;
-  if (width < 1) return lines;
-  const auto limit = static_cast<std::size_t>(width);
-  std::string line;
-  while (!text.empty()) {
-    const std::size_t start = text.find_first_not_of(' ');
-    if (start == std::string_view::npos) break;
-    text.remove_prefix(start);
-    std::string_view word = text.substr(0, text.find(' '));
-    text.remove_prefix(word.size());
-    if (!line.empty() && line.size() + 1 + word.size() <= limit) {
-      line += ' ';
-      line += word;
-      continue;
+  const auto limit = static_cast<std::size_t>(std::max(width, 0));
+  for (const std::string& phrase : phrases) {
+    if (phrase.size() > limit) return std::nullopt;
+    if (!lines.empty() && lines.back().size() + 1 + phrase.size() <= limit) {
+      lines.back() += ' ' + phrase;
+    } else {
+      lines.push_back(phrase);
     }
-    if (!line.empty()) lines.push_back(std::move(line));
-    line.clear();
-    while (word.size() > limit) {
-      lines.emplace_back(word.substr(0, limit));
-      word.remove_prefix(limit);
-    }
-    line = word;
   }
-  if (!line.empty()) lines.push_back(std::move(line));
   return lines;
 }
 
-std::string PaintSizeNotice(TerminalSize size) {
-  const std::string message = "Tessellographer needs a terminal of at least " +
-                              std::to_string(Display::kCols) + " x " +
-                              std::to_string(Display::kRows) + " (now " +
-                              std::to_string(size.cols) + " x " + std::to_string(size.rows) + ").";
-  std::vector<std::string> lines = WrapWords(message, size.cols);
-  lines.resize(std::min(lines.size(), static_cast<std::size_t>(std::max(size.rows, 0))));
+}  // namespace
 
+std::vector<std::string> SizeNoticeLines(TerminalSize size) {
+  const std::string needed =
+      std::to_string(Display::kCols) + " x " + std::to_string(Display::kRows);
+  const std::string now =
+      "(now " + std::to_string(size.cols) + " x " + std::to_string(size.rows) + ").";
+  // Ever shorter forms; a phrase never breaks across lines.
+  const std::vector<std::vector<std::string>> forms = {
+      {"Tessellographer", "needs", "a", "terminal", "of", "at", "least", needed, now},
+      {"Tessellographer", "needs", "at", "least", needed, now},
+      {"Needs", "at", "least", needed, now},
+      {"Needs", needed, now},
+      {"Needs", needed + "."},
+      {needed},
+      {std::to_string(Display::kCols) + "x" + std::to_string(Display::kRows)},
+  };
+  for (const auto& form : forms) {
+    auto lines = Wrap(form, size.cols);
+    if (lines && static_cast<int>(lines->size()) <= size.rows) return *lines;
+  }
+  return {};
+}
+
+std::string PaintSizeNotice(TerminalSize size) {
+  const std::vector<std::string> lines = SizeNoticeLines(size);
   std::string out = "\x1b[0m\x1b[?25l\x1b[H\x1b[2J";
   const int top = (size.rows - static_cast<int>(lines.size())) / 2 + 1;
   for (std::size_t i = 0; i < lines.size(); ++i) {

@@ -23,8 +23,9 @@ bool HoldsDisplay(TerminalSize size);
 // now, cursor hidden. Positioned with CUP only (output processing is off).
 std::string PaintSizeNotice(TerminalSize size);
 
-// `text` broken at blanks into lines of at most `width` characters; a word
-// longer than that is cut.
-std::vector<std::string> WrapWords(std::string_view text, int width);
+// The lines of that message for a terminal of `size`: the longest of its
+// forms that fits, broken between words and never inside a size ("80 x 25",
+// "(now 60 x 20)."). On a terminal too small for the shortest form, none.
+std::vector<std::string> SizeNoticeLines(TerminalSize size);
 
 }  // namespace tg

@@ -61,7 +61,8 @@ wait_for "the key after Ctrl+Home" shows "!"
 # Start afresh, draw a single box from the corner marked with Home to the
 # cursor, then a line in line-draw mode that turns a corner.
 keys F9
-wait_for "a blank screen after F9" test -z "$(row 1)"
+row_1_blank() { [[ -z $(row 1) ]]; }  # read afresh at each try
+wait_for "a blank screen after F9" row_1_blank
 keys Home Down Down Right Right Right PgDn
 wait_for "the box" shows "└──┘"
 [[ $(row 1) == "┌──┐" && $(row 2) == "│  │" && $(row 3) == "└──┘" ]] ||

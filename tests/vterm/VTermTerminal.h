@@ -2,11 +2,16 @@
 
 #include <vterm.h>
 
+#include <string>
 #include <string_view>
+#include <utility>
 
-// A 25 by 80 terminal emulator (libvterm) for checking what rendered bytes
-// really show, set up as the session sets up the real terminal: UTF-8, autowrap
-// off. Rows and columns count from 1.
+#include "screenkit/Cp437.h"
+
+// A terminal emulator (libvterm, 25 by 80 unless told) for checking what
+// rendered bytes really show, set up as the session sets up the real
+// terminal: UTF-8 (unless told), autowrap off. What it answers (a cursor
+// position report) is kept for TakeAnswers(). Rows and columns count from 1.
 class VTermTerminal {
  public:
   // A cell as the terminal shows it. Colours are palette indexes, -1 for the
@@ -18,14 +23,18 @@ class VTermTerminal {
     bool blink = false;
     bool reverse = false;
     bool otherAttributes = false;  // bold, underline, italic, strike or a font
+    bool operator==(const CellView&) const = default;
   };
 
-  VTermTerminal() : vt_(vterm_new(25, 80)) {
-    vterm_set_utf8(vt_, 1);
+  explicit VTermTerminal(int rows = 25, int cols = 80, bool utf8 = true)
+      : vt_(vterm_new(rows, cols)) {
+    vterm_set_utf8(vt_, utf8 ? 1 : 0);
+    vterm_output_set_callback(vt_, &VTermTerminal::OnOutput, this);
     screen_ = vterm_obtain_screen(vt_);
     callbacks_.settermprop = &VTermTerminal::OnTermProp;
     callbacks_.bell = &VTermTerminal::OnBell;
     vterm_screen_set_callbacks(screen_, &callbacks_, this);
+    vterm_screen_enable_altscreen(screen_, 1);
     vterm_screen_reset(screen_, 1);
     Feed("\x1b[?7l");
   }
@@ -50,6 +59,42 @@ class VTermTerminal {
     return view;
   }
 
+  // Row `row` as UTF-8 text, blanks at its end left out.
+  std::string RowText(int row) const {
+    int rows = 0, cols = 0;
+    vterm_get_size(vt_, &rows, &cols);
+    std::string text;
+    for (int col = 1; col <= cols; ++col) tg::cp437::AppendCodePoint(At(row, col).ch, text);
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+  }
+
+  // Every cell and the cursor, for comparing two moments.
+  std::string Snapshot() const {
+    int rows = 0, cols = 0;
+    vterm_get_size(vt_, &rows, &cols);
+    std::string all;
+    for (int row = 1; row <= rows; ++row) {
+      for (int col = 1; col <= cols; ++col) {
+        const CellView c = At(row, col);
+        tg::cp437::AppendCodePoint(c.ch, all);
+        all += "/" + std::to_string(c.fg) + "," + std::to_string(c.bg) + (c.blink ? "b" : "") +
+               (c.reverse ? "r" : "") + (c.otherAttributes ? "o" : "") + " ";
+      }
+      all += "\n";
+    }
+    all += "cursor " + std::to_string(cursorRow()) + "," + std::to_string(cursorCol()) +
+           (cursorVisible_ ? " shown " : " hidden ") + std::to_string(cursorShape_) +
+           (cursorBlinks_ ? " blinking" : "");
+    return all;
+  }
+
+  void Resize(int rows, int cols) { vterm_set_size(vt_, rows, cols); }
+
+  // What the terminal has sent back since the last call.
+  std::string TakeAnswers() { return std::exchange(answers_, {}); }
+
+  bool altScreen() const { return altScreen_; }
   int cursorRow() const { return CursorPos().row + 1; }
   int cursorCol() const { return CursorPos().col + 1; }
   bool cursorVisible() const { return cursorVisible_; }
@@ -58,6 +103,10 @@ class VTermTerminal {
   int bells() const { return bells_; }
 
  private:
+  static void OnOutput(const char* bytes, size_t len, void* user) {
+    static_cast<VTermTerminal*>(user)->answers_.append(bytes, len);
+  }
+
   static int ColorIndex(const VTermColor& color, bool isDefault) {
     if (isDefault) return -1;
     if (!VTERM_COLOR_IS_INDEXED(&color)) return 1000;  // never expected
@@ -82,6 +131,9 @@ class VTermTerminal {
       case VTERM_PROP_CURSORBLINK:
         self->cursorBlinks_ = value->boolean;
         break;
+      case VTERM_PROP_ALTSCREEN:
+        self->altScreen_ = value->boolean;
+        break;
       default:
         break;
     }
@@ -100,4 +152,6 @@ class VTermTerminal {
   int cursorShape_ = VTERM_PROP_CURSORSHAPE_BLOCK;
   bool cursorBlinks_ = true;
   int bells_ = 0;
+  bool altScreen_ = false;
+  std::string answers_;
 };

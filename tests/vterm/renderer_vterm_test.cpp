@@ -16,6 +16,7 @@
 #include "screenkit/Cp437.h"
 #include "screenkit/Display.h"
 #include "terminal/Renderer.h"
+#include "vterm/DisplayDifferences.h"
 #include "vterm/VTermTerminal.h"
 
 namespace tg {
@@ -28,83 +29,23 @@ namespace {
 
 using CellView = VTermTerminal::CellView;
 
-// Palette indexes of the PC colours in the terminal's ANSI palette.
-constexpr int kBlack = 0, kRed = 1, kGreen = 2, kYellow = 3, kBlue = 4, kMagenta = 5, kCyan = 6,
-              kWhite = 7;
-constexpr int kAnsiOfPc[8] = {
-    kBlack,  kBlue, kGreen, kCyan, kRed, kMagenta,
-    kYellow,  // brown
-    kWhite,   // light grey
-};
-
-CellView Expected(const Cell& cell, ColorMode mode) {
-  CellView view;
-  view.ch = cp437::ToUnicode(cell.ch);
-  view.blink = (cell.attr & 0x80) != 0;
-  const int background = (cell.attr >> 4) & 7;
-  if (mode == ColorMode::kColor) {
-    view.fg = kAnsiOfPc[cell.attr & 7] + ((cell.attr & 8) != 0 ? 8 : 0);
-    view.bg = kAnsiOfPc[background];
-  } else {
-    view.reverse = background != 0;
-  }
-  return view;
-}
-
-std::string Describe(const CellView& v) {
-  std::ostringstream s;
-  s << "U+" << std::hex << static_cast<std::uint32_t>(v.ch) << std::dec << " fg " << v.fg << " bg "
-    << v.bg << (v.blink ? " blink" : "") << (v.reverse ? " reverse" : "")
-    << (v.otherAttributes ? " +other" : "");
-  return s.str();
-}
-
-bool Same(const CellView& a, const CellView& b) {
-  return a.ch == b.ch && a.fg == b.fg && a.bg == b.bg && a.blink == b.blink &&
-         a.reverse == b.reverse && a.otherAttributes == b.otherAttributes;
-}
-
-// Every cell and the cursor of the terminal against the display.
 ::testing::AssertionResult Shows(const VTermTerminal& term, const Display& display,
                                  ColorMode mode) {
-  std::ostringstream problems;
-  int mismatches = 0;
-  for (int row = 1; row <= Display::kRows; ++row) {
-    for (int col = 1; col <= Display::kCols; ++col) {
-      const CellView want = Expected(display.at(row, col), mode);
-      const CellView got = term.At(row, col);
-      if (Same(want, got)) continue;
-      if (++mismatches <= 5) {
-        problems << "\n  cell " << row << "," << col << ": want " << Describe(want) << ", got "
-                 << Describe(got);
-      }
-    }
-  }
-  if (mismatches > 5) problems << "\n  ... " << mismatches << " cells differ";
-
-  const DisplayCursor& cursor = display.cursor();
-  if (term.cursorVisible() != cursor.visible) problems << "\n  cursor visibility differs";
-  if (cursor.visible && (term.cursorRow() != cursor.row || term.cursorCol() != cursor.col)) {
-    problems << "\n  cursor at " << term.cursorRow() << "," << term.cursorCol() << ", want "
-             << cursor.row << "," << cursor.col;
-  }
-  const int shape = cursor.shape == CursorShape::kBlock ? VTERM_PROP_CURSORSHAPE_BLOCK
-                                                        : VTERM_PROP_CURSORSHAPE_UNDERLINE;
-  if (term.cursorShape() != shape || term.cursorBlinks()) {
-    problems << "\n  cursor shape " << term.cursorShape()
-             << (term.cursorBlinks() ? " blinking" : "") << ", want steady " << shape;
-  }
-
-  const std::string text = problems.str();
-  if (text.empty()) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << text;
+  const std::string problems = DisplayDifferences(term, display, mode);
+  if (problems.empty()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << problems;
 }
 
-// Bytes below 0x20 (and DEL) may only be ESC opening a CSI sequence, or BEL.
+// Bytes below 0x20 (and DEL) may only be ESC opening a CSI sequence or RI,
+// BEL, or the cursor steps BS, LF and CR.
 ::testing::AssertionResult OnlyCsiBelAndGlyphs(std::string_view bytes) {
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     const auto b = static_cast<unsigned char>(bytes[i]);
-    if (b == 0x07 || (b >= 0x20 && b != 0x7F)) continue;
+    if (b == '\a' || b == '\b' || b == '\n' || b == '\r' || (b >= 0x20 && b != 0x7F)) continue;
+    if (b == 0x1B && i + 1 < bytes.size() && bytes[i + 1] == 'M') {
+      ++i;
+      continue;
+    }
     if (b == 0x1B && i + 1 < bytes.size() && bytes[i + 1] == '[') {
       std::size_t j = i + 2;
       while (j < bytes.size() && bytes[j] >= 0x20 && bytes[j] <= 0x3F) ++j;  // parameters
@@ -268,6 +209,52 @@ TEST_P(RendererVTermTest, RandomFrames) {
     } else {
       display_.ShowCursor(static_cast<CursorShape>(pick(0, 2)));
     }
+    Present();
+    ASSERT_TRUE(TerminalShowsDisplay());
+  }
+}
+
+// The cursor keys and typing, as the editor moves: one cell at a time, wrapping
+// at the edges, over cells of mixed attributes, so that every short way of
+// moving (LF, RI, BS, CR, glyphs sent again) is taken somewhere.
+TEST_P(RendererVTermTest, CursorStepsAndTyping) {
+  std::mt19937 rng(4242);
+  auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  for (int row = 1; row <= Display::kRows; ++row) {
+    for (int col = 1; col <= Display::kCols; ++col) {
+      const auto attribute = static_cast<std::uint8_t>(pick(0, 5) == 0 ? pick(0, 255) : 7);
+      display_.at(row, col) = {static_cast<std::uint8_t>(pick(0, 255)), attribute};
+    }
+  }
+  Present();
+  ASSERT_TRUE(TerminalShowsDisplay());
+
+  int row = 12, col = 40;
+  for (int step = 0; step < 600; ++step) {
+    SCOPED_TRACE("step " + std::to_string(step));
+    switch (pick(0, 5)) {
+      case 0:
+        row = row == 1 ? Display::kRows : row - 1;
+        break;
+      case 1:
+        row = row == Display::kRows ? 1 : row + 1;
+        break;
+      case 2:
+        col = col == 1 ? Display::kCols : col - 1;
+        break;
+      case 3:
+        col = col == Display::kCols ? 1 : col + 1;
+        break;
+      case 4:  // typed: the cell changes and the cursor moves on
+        display_.at(row, col) = {static_cast<std::uint8_t>(pick(0, 255)), 7};
+        if (col < Display::kCols) ++col;
+        break;
+      default:  // Enter
+        col = 1;
+        row = row == Display::kRows ? 1 : row + 1;
+        break;
+    }
+    display_.MoveCursor(row, col);
     Present();
     ASSERT_TRUE(TerminalShowsDisplay());
   }

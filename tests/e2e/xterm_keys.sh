@@ -1,0 +1,260 @@
+#!/usr/bin/env bash
+# Runs the real program in a stock xterm (its own default resources, none of
+# ours that touch the keyboard) under Xvfb, and types into it through the X
+# server with xdotool, as a person types. With its default resources xterm
+# sends Alt+key as the key with bit 7 set; the program asks for ESC + key
+# (metaSendsEscape, altSendsEscape) and must put the terminal's own settings
+# back when it ends.
+#
+# The screen is read back with xterm's print-screen control (MC, CSI i),
+# written to the program's terminal from outside, printed into a file; the
+# document by having the program save it. The settings are read with DECRQM
+# (CSI ? Pm $ p) by a shell in the same xterm, before and after the program.
+#
+# Exits 77 (skipped) when no X server can be started.
+#
+# Usage: xterm_keys.sh PATH/TO/tessellographer
+set -euo pipefail
+export LC_ALL=C  # the saved rows are code page 437 bytes
+
+program=${1:?usage: xterm_keys.sh PATH/TO/tessellographer}
+script_name=$(basename "$0")
+fail() {
+  echo "$script_name: FAIL: $*" >&2
+  # A picture of the X screen, beside the test's other output.
+  if [[ -n ${DISPLAY:-} ]] && command -v xwd >/dev/null && command -v convert >/dev/null; then
+    xwd -root -silent | convert xwd:- png:xterm_keys-failure.png 2>/dev/null &&
+      echo "the X screen: $(pwd)/xterm_keys-failure.png" >&2
+  fi
+  if [[ -s ${work:-}/print.txt ]]; then
+    echo "--- the screen ---" >&2
+    plain <"$work/print.txt" >&2
+    echo "------------------" >&2
+  fi
+  exit 1
+}
+for tool in Xvfb xterm xdotool; do
+  command -v "$tool" >/dev/null || fail "$tool is not installed"
+done
+[[ -x $program ]] || fail "no program at '$program'"
+program=$(cd "$(dirname "$program")" && pwd)/$(basename "$program")
+
+work=$(mktemp -d)
+xvfb=""
+xterm_pid=""
+cleanup() {
+  [[ -n $xterm_pid ]] && kill "$xterm_pid" 2>/dev/null || true
+  [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# An X server of our own, on a display it picks itself.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+for ((i = 0; i < 100; i++)); do
+  [[ -s $work/display ]] && break
+  sleep 0.1
+done
+if [[ ! -s $work/display ]]; then
+  echo "$script_name: SKIPPED: no X server could be started (Xvfb: $(head -c 300 "$work/xvfb.log"))"
+  exit 77
+fi
+export DISPLAY=":$(cat "$work/display")"
+
+# Waits up to 20 s for a command to succeed.
+wait_for() {
+  local what=$1
+  shift
+  for ((i = 0; i < 200; i++)); do
+    if "$@"; then return 0; fi
+    sleep 0.1
+  done
+  fail "timed out waiting for $what"
+}
+
+# The xterm's shell: asks xterm for the two settings, runs the program, asks
+# again; then once more with the settings turned on beforehand, as a user's
+# own resources would have them.
+cat >"$work/pane.sh" <<PANE
+#!/bin/sh
+cd "$work"
+query() {
+  old=\$(stty -g)
+  stty raw -echo min 0 time 20
+  printf '\\033[?%s\$p' "\$1" >/dev/tty
+  dd bs=64 count=1 2>/dev/null | tr -d '\\033'
+  stty "\$old"
+}
+for round in 1 2; do
+  echo "before \$(query 1036) \$(query 1039)" >modes\$round
+  sh -c 'echo \$\$ >pid; exec "$program"'
+  echo "status \$?" >status\$round
+  echo "after \$(query 1036) \$(query 1039)" >>modes\$round
+  rm -f pid
+  printf '\\033[?1036h\\033[?1039h'
+done
+exec sleep 600
+PANE
+chmod +x "$work/pane.sh"
+
+# A stock xterm: with HOME here no user resources are read, and only the
+# printer is set up, for reading the screen back.
+HOME=$work LC_ALL=C.UTF-8 xterm -geometry 80x25 \
+  -xrm "XTerm.vt100.printerCommand: cat >>$work/print.txt" \
+  -xrm 'XTerm.vt100.printAttributes: 0' \
+  -e "$work/pane.sh" 2>"$work/xterm.log" &
+xterm_pid=$!
+
+find_window() { xdotool search --classname xterm >/dev/null; }
+wait_for "the xterm window" find_window
+window=$(xdotool search --classname xterm | head -1)
+focus() { xdotool windowfocus --sync "$window" 2>/dev/null; }
+wait_for "the keyboard focus" focus
+key() { xdotool key --delay 80 "$@"; }
+
+plain() { sed -e 's/\x1b#[0-9]//g' -e 's/\x1b\[[0-9;-]*m//g'; }
+# Prints the screen into print.txt: 25 lines once complete.
+screen() {
+  : >"$work/print.txt"
+  printf '\033[i' >"$tty"
+  for ((j = 0; j < 50; j++)); do
+    (($(wc -l <"$work/print.txt") >= 25)) && break
+    sleep 0.05
+  done
+  plain <"$work/print.txt"
+}
+shows() { [[ $(screen) == *"$1"* ]]; }
+row() { screen | sed -n "${1}p"; }
+
+start_editing() {
+  wait_for "the program" test -s "$work/pid"
+  tty=$(readlink "/proc/$(cat "$work/pid")/fd/1")
+  wait_for "the title page" shows "Tessellographer - Version"
+  key space
+  title_gone() { ! shows "Tessellographer - Version"; }
+  wait_for "the notice page" title_gone
+  key space
+  wait_for "the label line" shows "10Exit"
+}
+
+# Saves the document as $1 and waits for the file.
+save_as() {
+  key F2
+  wait_for "the file menu" shows "2Save"
+  key F2
+  wait_for "the name prompt" shows "Filename:"
+  xdotool type --delay 80 "$1"
+  key Return
+  wait_for "the saved file" test -s "$work/$1"
+  wait_for "the main mode again" shows "10Exit"
+}
+doc_row() { sed -n "${2}p" "$work/$1" | tr -d '\r'; }
+
+start_editing
+
+# Graphics input: Alt+2 chooses set 2, whose F8 character is 185.
+key F8
+wait_for "graphics input, set 1" shows "1  ┌    2  ┐"
+key alt+2
+wait_for "set 2" shows "1  ╔    2  ╗"
+key F8 Escape
+wait_for "text input again" shows "8GRPH"
+save_as ALT.SCR
+[[ $(doc_row ALT.SCR 1 | od -An -tu1 -N1 | tr -d ' ') == 185 ]] ||
+  fail "Alt+2 then F8 typed '$(doc_row ALT.SCR 1 | head -c 8 | od -An -c)', not code 185"
+
+# Alt+R shows the ruler over the cursor's row, and types nothing.
+key alt+r
+wait_for "the ruler" shows "01--|----10---|----20"
+[[ $(row 1) == "01--|----10---|----20"* ]] || fail "the ruler is not on row 1: '$(row 1)'"
+key F7
+wait_for "the document again" shows "╣"
+
+# Alt+C centres every row.
+key Down Down
+xdotool type --delay 80 "AB"
+key alt+c
+save_as CENTRE.SCR
+[[ $(doc_row CENTRE.SCR 3) == "$(printf '%39sAB%39s' '' '')" ]] ||
+  fail "Alt+C left row 3 as '$(doc_row CENTRE.SCR 3)'"
+[[ $(doc_row CENTRE.SCR 1) == "$(printf '%39s\271%40s' '' '')" ]] ||
+  fail "Alt+C left row 1 as '$(doc_row CENTRE.SCR 1 | od -An -c)'"
+
+# Alt+Ins and Alt+Del (CSI 2;3~ and CSI 3;3~ from xterm) insert a blank row
+# at the cursor's row and delete it again.
+key alt+Insert
+save_as INS.SCR
+[[ -z $(doc_row INS.SCR 3 | tr -d ' ') && $(doc_row INS.SCR 4) == "$(printf '%39sAB%39s' '' '')" ]] ||
+  fail "Alt+Ins left rows 3 and 4 as '$(doc_row INS.SCR 3)' '$(doc_row INS.SCR 4)'"
+key alt+Delete
+save_as DEL.SCR
+[[ $(doc_row DEL.SCR 3) == "$(printf '%39sAB%39s' '' '')" ]] ||
+  fail "Alt+Del left row 3 as '$(doc_row DEL.SCR 3)'"
+
+# Alt+H in graphics input shows its help; a key goes back.
+key F8
+wait_for "graphics input" shows "1  ┌    2  ┐"
+key alt+h
+wait_for "the graphics help" shows "Graphics Mode Help"
+key space
+help_gone() { ! shows "Graphics Mode Help"; }
+wait_for "graphics input again" help_gone
+key Escape
+wait_for "text input again" shows "8GRPH"
+
+# F10, yes: the settings are back as they were.
+key F10
+wait_for "the exit question" shows "Have You Saved"
+key y Return
+wait_for "the first round's end" test -s "$work/status1"
+wait_for "the settings after the program" grep -q "^after" "$work/modes1"
+[[ $(cat "$work/status1") == "status 0" ]] || fail "the program ended with $(cat "$work/status1")"
+read -r _ meta1 alt1 <<<"$(sed -n 1p "$work/modes1")"
+read -r _ meta2 alt2 <<<"$(sed -n 2p "$work/modes1")"
+[[ $meta1 == "[?1036;2\$y" ]] || fail "xterm's metaSendsEscape was not off to begin with: $meta1"
+[[ $meta2 == "$meta1" && $alt2 == "$alt1" ]] ||
+  fail "the settings were '$meta1 $alt1' before the program and '$meta2 $alt2' after it"
+
+# A user who has them on keeps them on.
+start_editing
+key F10
+wait_for "the exit question" shows "Have You Saved"
+key y Return
+wait_for "the second round's end" test -s "$work/status2"
+wait_for "the settings after the program" grep -q "^after" "$work/modes2"
+read -r _ meta1 alt1 <<<"$(sed -n 1p "$work/modes2")"
+read -r _ meta2 alt2 <<<"$(sed -n 2p "$work/modes2")"
+[[ $meta1 == "[?1036;1\$y" && $alt1 == "[?1039;1\$y" ]] ||
+  fail "the settings could not be turned on beforehand: $meta1 $alt1"
+[[ $meta2 == "$meta1" && $alt2 == "$alt1" ]] ||
+  fail "the settings were '$meta1 $alt1' before the program and '$meta2 $alt2' after it"
+
+# An xterm started in a locale that is not UTF-8 (it then shows each byte as
+# a character of its own): the program says why it cannot run, and how to
+# mend it, on the restored screen, and ends with status 4.
+kill "$xterm_pid"
+wait "$xterm_pid" 2>/dev/null || true
+rm -f "$work/print.txt"
+cat >"$work/latin1.sh" <<PANE
+#!/bin/sh
+sh -c 'echo \$\$ >"$work/pid"; exec "$program"'
+echo "status \$?" >"$work/status3"
+exec sleep 600
+PANE
+chmod +x "$work/latin1.sh"
+HOME=$work LC_ALL=C xterm -geometry 80x25 \
+  -xrm "XTerm.vt100.printerCommand: cat >>$work/print.txt" \
+  -xrm 'XTerm.vt100.printAttributes: 0' \
+  -e "$work/latin1.sh" 2>"$work/xterm.log" &
+xterm_pid=$!
+wait_for "the program to give up" test -s "$work/status3"
+[[ $(cat "$work/status3") == "status 4" ]] || fail "the program ended with $(cat "$work/status3")"
+sleeping() { pgrep -P "$xterm_pid" sleep >/dev/null; }
+wait_for "the sleeping shell" sleeping
+tty=$(readlink "/proc/$(pgrep -P "$xterm_pid" sleep)/fd/1")
+wait_for "the message" shows "this terminal does not decode UTF-8"
+shows "LANG=C.UTF-8 xterm" || fail "the message does not say how to mend it"
+
+echo "$script_name: ok"

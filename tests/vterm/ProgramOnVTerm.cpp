@@ -1,0 +1,132 @@
+#include "vterm/ProgramOnVTerm.h"
+
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <stdexcept>
+#include <thread>
+
+std::string ProgramPath() {
+  return TG_PROGRAM;
+}
+
+ProgramOnVTerm::ProgramOnVTerm(bool utf8, const std::vector<std::string>& env)
+    : term_(25, 80, utf8) {
+  winsize size{25, 80, 0, 0};
+  pid_ = forkpty(&master_, nullptr, nullptr, &size);
+  if (pid_ < 0) throw std::runtime_error("forkpty failed");
+  if (pid_ == 0) {
+    for (const std::string& setting : env) {
+      const std::size_t equals = setting.find('=');
+      setenv(setting.substr(0, equals).c_str(), setting.substr(equals + 1).c_str(), 1);
+    }
+    const std::string program = ProgramPath();
+    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+}
+
+ProgramOnVTerm::~ProgramOnVTerm() {
+  if (!status_) {
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+  }
+  close(master_);
+}
+
+void ProgramOnVTerm::Type(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = write(master_, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) throw std::runtime_error("the program's terminal is gone");
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+}
+
+bool ProgramOnVTerm::Pump(std::chrono::milliseconds timeout) {
+  pollfd output{master_, POLLIN, 0};
+  if (poll(&output, 1, static_cast<int>(timeout.count())) <= 0) return false;
+  if ((output.revents & POLLIN) == 0) {
+    std::this_thread::sleep_for(timeout);  // hung up: the program has ended
+    return false;
+  }
+  char buffer[65536];
+  const ssize_t n = read(master_, buffer, sizeof buffer);
+  if (n <= 0) return false;
+  term_.Feed(std::string_view(buffer, static_cast<std::size_t>(n)));
+  if (const std::string answers = term_.TakeAnswers(); !answers.empty()) Type(answers);
+  return true;
+}
+
+bool ProgramOnVTerm::WaitFor(const std::function<bool()>& done,
+                             std::chrono::milliseconds patience) {
+  const auto end = std::chrono::steady_clock::now() + patience;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    Pump(std::chrono::milliseconds(20));
+  }
+  return true;
+}
+
+bool ProgramOnVTerm::WaitForText(int row, std::string_view text) {
+  return WaitFor([&] { return term_.RowText(row).find(text) != std::string::npos; });
+}
+
+bool ProgramOnVTerm::Shows(std::string_view text) const {
+  for (int row = 1; row <= 25; ++row) {
+    if (term_.RowText(row).find(text) != std::string::npos) return true;
+  }
+  return false;
+}
+
+bool ProgramOnVTerm::WaitForScreen(std::string_view text) {
+  return WaitFor([&] { return Shows(text); });
+}
+
+std::optional<int> ProgramOnVTerm::WaitForExit(std::chrono::milliseconds patience) {
+  WaitFor(
+      [&] {
+        int status = 0;
+        if (!status_ && waitpid(pid_, &status, WNOHANG) == pid_) status_ = status;
+        return status_.has_value();
+      },
+      patience);
+  while (Pump(std::chrono::milliseconds(20))) {
+  }
+  return status_;
+}
+
+bool ProgramOnVTerm::StartEditing() {
+  if (!WaitForScreen("Tessellographer - Version")) return false;
+  Type(" ");
+  if (!WaitFor([&] { return !Shows("Tessellographer - Version"); })) return false;
+  Type(" ");
+  return WaitForText(25, "10Exit");
+}
+
+void ProgramOnVTerm::Resize(int rows, int cols) {
+  const winsize size{static_cast<unsigned short>(rows), static_cast<unsigned short>(cols), 0, 0};
+  ioctl(master_, TIOCSWINSZ, &size);  // the kernel sends SIGWINCH
+  term_.Resize(rows, cols);
+}
+
+long ProgramOnVTerm::PeakMemoryKb() const {
+  std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+  std::string key;
+  while (status >> key) {
+    if (key == "VmHWM:") {
+      long kb = 0;
+      status >> kb;
+      return kb;
+    }
+    status.ignore(1 << 20, '\n');
+  }
+  return -1;
+}

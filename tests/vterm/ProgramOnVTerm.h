@@ -1,0 +1,67 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "vterm/VTermTerminal.h"
+
+// The real program on a pseudo-terminal whose other side is a terminal
+// emulator, as in a terminal window: what the program writes is shown by
+// libvterm, and what libvterm answers (a cursor position report) goes back
+// to the program as input. The test types with Type() and reads the screen
+// from term() after Pump()ing the program's output into it.
+class ProgramOnVTerm {
+ public:
+  // Starts the program with no arguments, in a terminal that decodes UTF-8
+  // or not, with the variables `env` (NAME=VALUE) set.
+  explicit ProgramOnVTerm(bool utf8 = true, const std::vector<std::string>& env = {});
+  ~ProgramOnVTerm();  // a program still running is killed
+  ProgramOnVTerm(const ProgramOnVTerm&) = delete;
+  ProgramOnVTerm& operator=(const ProgramOnVTerm&) = delete;
+
+  VTermTerminal& term() { return term_; }
+  const VTermTerminal& term() const { return term_; }
+  pid_t pid() const { return pid_; }
+  int master() const { return master_; }
+
+  // Writes `bytes` as typed (or pasted) input.
+  void Type(std::string_view bytes);
+
+  // Shows what the program has written within `timeout`, and sends the
+  // terminal's answers back; true if anything came.
+  bool Pump(std::chrono::milliseconds timeout);
+
+  // Pumps until `done` holds; false after `patience` without it.
+  bool WaitFor(const std::function<bool()>& done,
+               std::chrono::milliseconds patience = std::chrono::seconds(20));
+  bool WaitForText(int row, std::string_view text);  // row contains text
+  bool WaitForScreen(std::string_view text);         // some row contains text
+  bool Shows(std::string_view text) const;           // some row contains text now
+
+  // Pumps until the program has ended; its wait status, or nothing after `patience`.
+  std::optional<int> WaitForExit(std::chrono::milliseconds patience = std::chrono::seconds(20));
+
+  // Gets past the two title pages to the editor's label line.
+  bool StartEditing();
+
+  // Changes the window's size, as dragging its border does.
+  void Resize(int rows, int cols);
+
+  // The peak resident memory of the program so far, in kB (VmHWM).
+  long PeakMemoryKb() const;
+
+ private:
+  VTermTerminal term_;
+  int master_ = -1;
+  pid_t pid_ = -1;
+  std::optional<int> status_;
+};
+
+// The program under test.
+std::string ProgramPath();
