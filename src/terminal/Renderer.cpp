@@ -23,11 +23,6 @@ constexpr int kMaxRewrite = 4;
 // Several bells in one frame would only be heard as one long noise.
 constexpr unsigned kMaxBellsPerFrame = 3;
 
-void AppendNumber(int n, std::string& out) {
-  if (n >= 10) AppendNumber(n / 10, out);
-  out.push_back(static_cast<char>('0' + n % 10));
-}
-
 // CUP; the 1s are left to their defaults.
 void AppendCursorPosition(int row, int col, std::string& out) {
   out += "\x1b[";

@@ -9,11 +9,6 @@ namespace {
 // to ANSI order (black, red, green, yellow, blue, magenta, cyan, white).
 constexpr std::array<std::int8_t, 8> kAnsiOfPc = {0, 4, 2, 6, 1, 5, 3, 7};
 
-void AppendNumber(int n, std::string& out) {
-  if (n >= 10) AppendNumber(n / 10, out);
-  out.push_back(static_cast<char>('0' + n % 10));
-}
-
 void AppendParam(int n, std::string& params) {
   if (!params.empty()) params.push_back(';');
   AppendNumber(n, params);
@@ -78,6 +73,11 @@ void AppendSgr(const std::optional<Pen>& from, const Pen& to, std::string& out) 
   out += "\x1b[";
   out += params;
   out.push_back('m');
+}
+
+void AppendNumber(int n, std::string& out) {
+  if (n >= 10) AppendNumber(n / 10, out);
+  out.push_back(static_cast<char>('0' + n % 10));
 }
 
 }  // namespace tg

@@ -28,4 +28,8 @@ Pen PenFor(std::uint8_t attribute, ColorMode mode);
 // terminal from `from` (nullopt: unknown) to `to`; nothing when they match.
 void AppendSgr(const std::optional<Pen>& from, const Pen& to, std::string& out);
 
+// Appends the decimal digits of `n` (0 or more), as control sequences carry
+// their parameters.
+void AppendNumber(int n, std::string& out);
+
 }  // namespace tg
