@@ -6,47 +6,24 @@
 
 #include <benchmark/benchmark.h>
 
-#include <deque>
 #include <string>
 #include <vector>
 
 #include "core/Editor.h"
 #include "editor/Init.h"
+#include "support/FakeConsole.h"
 #include "terminal/KeyDecoder.h"
 #include "terminal/Renderer.h"
 
 namespace tg {
 namespace {
 
-// Feeds scripted keys to the editor and stops it once they are used up.
-class ScriptedConsole : public Console {
- public:
-  struct OutOfKeys {};
-
-  Display& display() override { return display_; }
-  std::optional<KeyEvent> PollKey() override {
-    if (keys_.empty()) return std::nullopt;
-    KeyEvent key = keys_.front();
-    keys_.pop_front();
-    return key;
-  }
-  void WaitForKey() override { throw OutOfKeys{}; }
-  void Present() override {}
-  Clock::time_point Now() override { return Clock::now(); }
-  void SleepFor(Clock::duration) override {}
-
-  std::deque<KeyEvent> keys_;
-
- private:
-  Display display_;
-};
-
 // Runs the editor from start-up until it has used up `keys`.
-void RunWith(Editor& editor, ScriptedConsole& console, std::vector<KeyEvent> keys) {
-  console.keys_.assign(keys.begin(), keys.end());
+void RunWith(Editor& editor, test::FakeConsole& console, const std::vector<KeyEvent>& keys) {
+  console.Push(keys);
   try {
     RunEditor(editor);
-  } catch (const ScriptedConsole::OutOfKeys&) {
+  } catch (const test::FakeConsole::OutOfKeys&) {
   }
 }
 
@@ -55,7 +32,7 @@ void RunWith(Editor& editor, ScriptedConsole& console, std::vector<KeyEvent> key
 void FrameBytes(benchmark::State& state, std::vector<KeyEvent> keys) {
   std::size_t bytes = 0;
   for (auto _ : state) {
-    ScriptedConsole console;
+    test::FakeConsole console;
     Editor editor(console, DisplayMode::kColor);
     Renderer renderer(ColorMode::kColor);
     RunWith(editor, console, {});
@@ -137,7 +114,7 @@ BENCHMARK(BM_DecodeMegabyte);
 void BM_StartToFirstFrame(benchmark::State& state) {
   std::size_t bytes = 0;
   for (auto _ : state) {
-    ScriptedConsole console;
+    test::FakeConsole console;
     Editor editor(console, DisplayMode::kColor);
     Renderer renderer(ColorMode::kColor);
     RunWith(editor, console, {});

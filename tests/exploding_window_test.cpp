@@ -5,28 +5,10 @@
 
 #include "screenkit/ExplodingWindow.h"
 #include "screenkit/VideoPrint.h"
+#include "support/FakeConsole.h"
 
-namespace tg {
+namespace tg::test {
 namespace {
-
-// A console that keeps a copy of the display each time it is shown, and a
-// clock that moves only by the pauses asked for.
-class FrameConsole : public Console {
- public:
-  Display& display() override { return display_; }
-  std::optional<KeyEvent> PollKey() override { return std::nullopt; }
-  void WaitForKey() override {}
-  void Present() override { frames.push_back(display_); }
-  Clock::time_point Now() override { return now_; }
-  void SleepFor(Clock::duration d) override { now_ += d; }
-
-  std::vector<Display> frames;
-  Clock::duration slept() const { return now_ - Clock::time_point{}; }
-
- private:
-  Display display_;
-  Clock::time_point now_{};
-};
 
 // The column span and row span of the frame of `window`'s colour on `d`.
 struct Extent {
@@ -60,7 +42,8 @@ WindowRequest TitleWindow() {
 }
 
 TEST(ExplodingWindow, TitleWindowGrowsInThirteenStepsToItsDoubleFrame) {
-  FrameConsole console;
+  FakeConsole console;
+  console.keepFrames = true;
   Display& d = console.display();
   d.MoveCursor(5, 5);
   WindowRequest w = TitleWindow();
@@ -91,7 +74,8 @@ TEST(ExplodingWindow, TitleWindowGrowsInThirteenStepsToItsDoubleFrame) {
 }
 
 TEST(ExplodingWindow, WithoutPacingGrowsUnseenAndAtOnceWithoutExplode) {
-  FrameConsole console;
+  FakeConsole console;
+  console.keepFrames = true;
   WindowRequest w = TitleWindow();
   w.noWait = 1;
   ExplodingWindow(console.display(), console, w);
@@ -99,7 +83,8 @@ TEST(ExplodingWindow, WithoutPacingGrowsUnseenAndAtOnceWithoutExplode) {
   EXPECT_EQ(console.slept(), Console::Clock::duration::zero());
   EXPECT_EQ(console.display().at(21, 80).ch, 188);
 
-  FrameConsole once;
+  FakeConsole once;
+  once.keepFrames = true;
   WindowRequest full = TitleWindow();
   full.explode = 0;
   ExplodingWindow(once.display(), once, full);
@@ -108,7 +93,7 @@ TEST(ExplodingWindow, WithoutPacingGrowsUnseenAndAtOnceWithoutExplode) {
 }
 
 TEST(ExplodingWindow, ResetsTitleShadowAndExplodeAndCorrectsTheStyle) {
-  FrameConsole console;
+  FakeConsole console;
   WindowRequest w = TitleWindow();
   w.noWait = 1;
   w.title = "Box";
@@ -137,7 +122,7 @@ class FrameStyles : public testing::TestWithParam<StyleCase> {};
 
 TEST_P(FrameStyles, DrawTheirCornersAndLines) {
   const StyleCase& c = GetParam();
-  FrameConsole console;
+  FakeConsole console;
   Display& d = console.display();
   WindowRequest w;
   w.top = 5;
@@ -159,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(ExplodingWindow, FrameStyles,
                                          StyleCase{4, 213, 205, 184, 179, 212, 190}));
 
 TEST(ExplodingWindow, TitleFitsOnlyWithinWidthLessThreeAndTakesItsColour) {
-  FrameConsole console;
+  FakeConsole console;
   Display& d = console.display();
   WindowRequest w;
   w.top = 3;
@@ -189,7 +174,7 @@ TEST(ExplodingWindow, TitleFitsOnlyWithinWidthLessThreeAndTakesItsColour) {
 }
 
 TEST(ExplodingWindow, ShadowsOfCharactersAndOfRecolouring) {
-  FrameConsole console;
+  FakeConsole console;
   Display& d = console.display();
   for (int row = 1; row <= Display::kRows; ++row) d.FillRow(row, 'q', 7);
   WindowRequest w;
@@ -224,7 +209,7 @@ TEST(ExplodingWindow, ShadowsOfCharactersAndOfRecolouring) {
 }
 
 TEST(ExplodingWindow, SingleCellWindowAndEmptyRequests) {
-  FrameConsole console;
+  FakeConsole console;
   Display& d = console.display();
   WindowRequest w;
   w.top = w.bottom = 10;
@@ -253,4 +238,4 @@ TEST(ExplodingWindow, SingleCellWindowAndEmptyRequests) {
 }
 
 }  // namespace
-}  // namespace tg
+}  // namespace tg::test

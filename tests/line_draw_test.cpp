@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/CursorKeys.h"
+#include "core/Ruler.h"
 #include "support/Harness.h"
 #include "support/Keys.h"
 #include "support/Moves.h"
@@ -134,6 +136,27 @@ TEST(LineDraw, EditingCommandsWorkInTheMode) {
   EXPECT_EQ(h.ScreenRow(4), h.editor().ruler);
   h.Press({keys::F(10)});
   EXPECT_TRUE(h.DisplayMirrorsDocument()) << "leaving redraws";
+}
+
+TEST(LineDraw, CtrlACtrlSAndAltRStayTrappedAfterLeaving) {
+  // InstallMainMode leaves keys 23 to 25 alone, so line-draw mode's Ctrl+A, Ctrl+S and Alt+R stay
+  // trapped afterwards, doing what the main mode does with those keys anyway.
+  Harness h;
+  h.Type("abcdef");
+  MoveTo(h, 1, 4);
+  h.Press({keys::F(6), keys::F(10)});
+  const KeyTrap& trap = h.editor().trap;
+  for (int key : {23, 24, 25}) EXPECT_EQ(trap.state(key), KeyTrap::State::kOn) << "key " << key;
+  EXPECT_EQ(trap.handler(23), Handler{EraseLeft});
+  EXPECT_EQ(trap.handler(24), Handler{EraseRight});
+  EXPECT_EQ(trap.handler(25), Handler{ShowRuler});
+  EXPECT_EQ(trap.Match(keys::Alt('r')), 25);
+  h.Press({keys::Ctrl('s'), keys::Ctrl('a')});
+  EXPECT_EQ(h.DocRow(1).substr(0, 7), "abc  f ");
+  EXPECT_EQ(h.Cursor(), std::make_pair(1, 4));
+  h.Press({keys::Alt('r')});
+  EXPECT_EQ(h.ScreenRow(1), h.editor().ruler);
+  EXPECT_EQ(h.ScreenRow(25), kMainModeLabels);
 }
 
 }  // namespace

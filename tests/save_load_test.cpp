@@ -243,7 +243,7 @@ TEST(SafeWrite, SaysPermissionDeniedInAReadOnlyDirectory) {
 }
 
 TEST(NameBox, ShowsAFailureInABoxWideEnoughForIt) {
-  ScriptConsole console;
+  FakeConsole console;
   Editor ed(console, DisplayMode::kColor);
   ShowNameBoxMessage(ed, "Cannot write: No such file or directory");
   const std::string row21(ed.display.RowText(21));
