@@ -60,6 +60,21 @@ TEST(KeyTrap, ReadyKeysRunInTheOrderTheyBecameReady) {
   EXPECT_EQ(trap.NextReady(1), 0) << "nothing pressed before press 1";
 }
 
+TEST(KeyTrap, APressMadeWhileItsKeyWasHeldWaitsForKeysThatBecameReadyFirst) {
+  KeyTrap trap;
+  trap.Enable(3);
+  trap.Enable(5);
+  trap.Press(3, 1);
+  trap.BeginRun(3);
+  trap.Press(3, 2);  // remembered while its handler runs
+  trap.Press(5, 3);  // ready at once
+  trap.EndRun(3);    // key 3 is ready only now
+  EXPECT_EQ(trap.NextReady(UINT64_MAX), 5);
+  trap.BeginRun(5);
+  trap.EndRun(5);
+  EXPECT_EQ(trap.NextReady(UINT64_MAX), 3);
+}
+
 TEST(KeyTrap, DisableForgetsAPressAndEnableMakesOneReady) {
   KeyTrap trap;
   trap.Enable(4);
