@@ -1,14 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "screenkit/ExplodingWindow.h"
 #include "screenkit/VideoPrint.h"
+#include "support/BoxShapes.h"
+#include "support/Cases.h"
 #include "support/FakeConsole.h"
 
 namespace tg::test {
 namespace {
+
+using test::PrintTo;
+
+// The code at each cell of `d`.
+std::function<std::uint8_t(int, int)> CodeAt(const Display& d) {
+  return [&d](int row, int col) { return d.at(row, col).ch; };
+}
 
 // The column span and row span of the frame of `window`'s colour on `d`.
 struct Extent {
@@ -59,13 +69,7 @@ TEST(ExplodingWindow, TitleWindowGrowsInThirteenStepsToItsDoubleFrame) {
   EXPECT_EQ(FrameExtent(d, 30), (Extent{1, 3, 21, 80}));
 
   // The final frame: double lines, yellow on blue, blank inside.
-  EXPECT_EQ(d.at(1, 3).ch, 201);
-  EXPECT_EQ(d.at(1, 80).ch, 187);
-  EXPECT_EQ(d.at(21, 3).ch, 200);
-  EXPECT_EQ(d.at(21, 80).ch, 188);
-  EXPECT_EQ(d.RowText(1).substr(3, 76), std::string(76, '\xcd'));
-  EXPECT_EQ(d.at(11, 3).ch, 186);
-  EXPECT_EQ(d.at(11, 80).ch, 186);
+  EXPECT_TRUE(IsFrame(CodeAt(d), 1, 3, 21, 80, true, true));
   for (int row = 2; row <= 20; ++row) {
     EXPECT_EQ(d.RowText(row).substr(3, 76), std::string(76, ' ')) << "row " << row;
   }
@@ -81,7 +85,7 @@ TEST(ExplodingWindow, WithoutPacingGrowsUnseenAndAtOnceWithoutExplode) {
   ExplodingWindow(console.display(), console, w);
   EXPECT_TRUE(console.frames.empty());
   EXPECT_EQ(console.slept(), Console::Clock::duration::zero());
-  EXPECT_EQ(console.display().at(21, 80).ch, 188);
+  EXPECT_TRUE(IsFrame(CodeAt(console.display()), 1, 3, 21, 80, true, true));
 
   FakeConsole once;
   once.keepFrames = true;
@@ -109,18 +113,15 @@ TEST(ExplodingWindow, ResetsTitleShadowAndExplodeAndCorrectsTheStyle) {
   EXPECT_EQ(console.display().at(1, 3), (Cell{' ', 30})) << "style 7 draws a plain panel";
 }
 
-std::string Codes(std::initializer_list<std::uint8_t> codes) {
-  return std::string(codes.begin(), codes.end());
-}
-
 struct StyleCase {
+  const char* name;
   int style;
-  std::uint8_t ul, top, ur, side, ll, lr;
+  bool doubleAcross, doubleDown;
 };
 
 class FrameStyles : public testing::TestWithParam<StyleCase> {};
 
-TEST_P(FrameStyles, DrawTheirCornersAndLines) {
+TEST_P(FrameStyles, DrawCornersThatMeetTheirSides) {
   const StyleCase& c = GetParam();
   FakeConsole console;
   Display& d = console.display();
@@ -131,17 +132,30 @@ TEST_P(FrameStyles, DrawTheirCornersAndLines) {
   w.right = 13;
   w.style = c.style;
   ExplodingWindow(d, console, w);
-  EXPECT_EQ(d.RowText(4).substr(8, 6), Codes({c.ul, c.top, c.top, c.top, c.top, c.ur}));
-  EXPECT_EQ(d.RowText(5).substr(8, 6), Codes({c.side, ' ', ' ', ' ', ' ', c.side}));
-  EXPECT_EQ(d.RowText(7).substr(8, 6), Codes({c.ll, c.top, c.top, c.top, c.top, c.lr}));
+  EXPECT_TRUE(IsFrame(CodeAt(d), 4, 9, 7, 14, c.doubleAcross, c.doubleDown));
+  EXPECT_EQ(d.RowText(5).substr(9, 4), "    ");
 }
 
 INSTANTIATE_TEST_SUITE_P(ExplodingWindow, FrameStyles,
-                         testing::Values(StyleCase{0, ' ', ' ', ' ', ' ', ' ', ' '},
-                                         StyleCase{1, 218, 196, 191, 179, 192, 217},
-                                         StyleCase{2, 201, 205, 187, 186, 200, 188},
-                                         StyleCase{3, 214, 196, 183, 186, 211, 189},
-                                         StyleCase{4, 213, 205, 184, 179, 212, 190}));
+                         testing::Values(StyleCase{"Single", 1, false, false},
+                                         StyleCase{"Double", 2, true, true},
+                                         StyleCase{"DoubleSides", 3, false, true},
+                                         StyleCase{"DoubleTopAndBottom", 4, true, false}),
+                         CaseName());
+
+TEST(ExplodingWindow, StyleZeroIsAPlainPanel) {
+  FakeConsole console;
+  Display& d = console.display();
+  for (int row = 1; row <= Display::kRows; ++row) d.FillRow(row, 'q', 7);
+  WindowRequest w;
+  w.top = 5;
+  w.left = 10;
+  w.bottom = 6;
+  w.right = 13;
+  w.style = 0;
+  ExplodingWindow(d, console, w);
+  for (int row = 4; row <= 7; ++row) EXPECT_EQ(d.RowText(row).substr(8, 6), "      ") << row;
+}
 
 TEST(ExplodingWindow, TitleFitsOnlyWithinWidthLessThreeAndTakesItsColour) {
   FakeConsole console;
@@ -217,9 +231,8 @@ TEST(ExplodingWindow, SingleCellWindowAndEmptyRequests) {
   w.style = 2;
   w.explode = -1;
   ExplodingWindow(d, console, w);
-  EXPECT_EQ(d.RowText(9).substr(38, 3), "\xc9\xcd\xbb");
-  EXPECT_EQ(d.RowText(10).substr(38, 3), "\xba \xba");
-  EXPECT_EQ(d.RowText(11).substr(38, 3), "\xc8\xcd\xbc");
+  EXPECT_TRUE(IsFrame(CodeAt(d), 9, 39, 11, 41, true, true));
+  EXPECT_EQ(d.at(10, 40).ch, ' ');
 
   // An inside with no cells cannot be grown to its size: nothing is drawn.
   Display before = d;

@@ -4,12 +4,15 @@
 #include <string>
 
 #include "core/AnswerParsing.h"
+#include "support/Cases.h"
 #include "support/Harness.h"
 #include "support/Keys.h"
 #include "support/ScratchDir.h"
 
 namespace tg::test {
 namespace {
+
+using test::PrintTo;
 
 struct TextCase {
   const char* line;
@@ -32,7 +35,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{"a,,", std::nullopt}, TextCase{"a,", "a"}, TextCase{"a,  ", "a"},
                     TextCase{"\"a,b\"", "a,b"}, TextCase{"  \" a \"  ", " a "},
                     TextCase{"\"ab", "ab"}, TextCase{"\"a\",b", std::nullopt},
-                    TextCase{"\"a\" ,", "a"}, TextCase{"\"\"", ""}));
+                    TextCase{"\"a\" ,", "a"}, TextCase{"\"\"", ""}),
+    TextName());
 
 struct NumberCase {
   const char* line;
@@ -61,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
                     NumberCase{"1,2", std::nullopt}, NumberCase{"abc", std::nullopt},
                     NumberCase{"12a", std::nullopt}, NumberCase{"1 2", std::nullopt},
                     NumberCase{"-", std::nullopt}, NumberCase{".", std::nullopt},
-                    NumberCase{"1e3", std::nullopt}, NumberCase{"--1", std::nullopt}));
+                    NumberCase{"1e3", std::nullopt}, NumberCase{"--1", std::nullopt}),
+    TextName());
 
 // The exit question is the prompt at hand: row 22, answer from column 52.
 constexpr int kAnswerCol = 52;

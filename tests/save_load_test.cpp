@@ -10,6 +10,7 @@
 #include "files/NameBox.h"
 #include "files/SafeWrite.h"
 #include "files/ScreenFile.h"
+#include "support/Cases.h"
 #include "support/Harness.h"
 #include "support/Keys.h"
 #include "support/Moves.h"
@@ -18,6 +19,8 @@
 
 namespace tg::test {
 namespace {
+
+using test::PrintTo;
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -212,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FailureCase{"ReadOnlyDirectoryNewFile", "new", Rights::kReadOnlyDir},
                     FailureCase{"ReadOnlyDirectoryOldFile", "old", Rights::kReadOnlyDir},
                     FailureCase{"ReadOnlyFile", "old", Rights::kUnprivileged}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 struct ReasonCase {
   const char* name;
@@ -234,7 +237,7 @@ INSTANTIATE_TEST_SUITE_P(SaveScreen, SafeWriteReason,
                                          ReasonCase{"MissingDirectory", "no/x",
                                                     "No such file or directory"},
                                          ReasonCase{"Fine", "new", ""}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST(SafeWrite, SaysPermissionDeniedInAReadOnlyDirectory) {
   ScratchDir dir;
@@ -331,7 +334,7 @@ INSTANTIATE_TEST_SUITE_P(LoadScreen, LoadNotFound,
                                          NotFoundCase{"Directory", "adir", false},
                                          NotFoundCase{"Unreadable", "secret", true},
                                          NotFoundCase{"Device", "/dev/zero", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST(LoadScreen, AnEmptyAnswerEmptiesTheNameAndLeavesTheDocument) {
   ScratchDir dir;

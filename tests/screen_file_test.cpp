@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "files/ScreenFile.h"
+#include "support/Cases.h"
 
 namespace tg {
 namespace {
+
+using test::PrintTo;
 
 const std::string kBlank(80, ' ');
 
@@ -127,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"HighCodesKept", "\xdb\xb0\xff\r", {"\xdb\xb0\xff"}},
         ReadCase{"ThreeLines", Lines(3), LineTexts(3)},
         ReadCase{"ThirtyLinesKeepTheFirst24", Lines(30), LineTexts(24)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 TEST(ScreenFileReader, GivesTheSameRowsHoweverTheBytesArePieced) {
   const std::string bytes = std::string("a\n\0\rb\r", 6) + "\r\n" + std::string(90, 'y') +
