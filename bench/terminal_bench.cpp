@@ -27,20 +27,28 @@ void RunWith(Editor& editor, test::FakeConsole& console, const std::vector<KeyEv
   }
 }
 
+// An editor run from start-up to its first frame, and the renderer that drew it.
+struct StartedEditor {
+  StartedEditor() : editor(console, DisplayMode::kColor) {
+    RunWith(editor, console, {});
+    firstFrame = renderer.Render(console.display());
+  }
+  test::FakeConsole console;
+  Editor editor;
+  Renderer renderer{ColorMode::kColor};
+  std::string firstFrame;
+};
+
 // Bytes of the frame that follows `keys`, typed on an editor that has already
 // shown its first frame.
 void FrameBytes(benchmark::State& state, std::vector<KeyEvent> keys) {
   std::size_t bytes = 0;
   for (auto _ : state) {
-    test::FakeConsole console;
-    Editor editor(console, DisplayMode::kColor);
-    Renderer renderer(ColorMode::kColor);
-    RunWith(editor, console, {});
-    renderer.Render(console.display());
+    StartedEditor started;
     // Starting again from Init leaves the same screen, so the next frame
     // holds only what the keys changed.
-    RunWith(editor, console, keys);
-    const std::string frame = renderer.Render(console.display());
+    RunWith(started.editor, started.console, keys);
+    const std::string frame = started.renderer.Render(started.console.display());
     bytes = frame.size();
     benchmark::DoNotOptimize(frame);
   }
@@ -114,13 +122,9 @@ BENCHMARK(BM_DecodeMegabyte);
 void BM_StartToFirstFrame(benchmark::State& state) {
   std::size_t bytes = 0;
   for (auto _ : state) {
-    test::FakeConsole console;
-    Editor editor(console, DisplayMode::kColor);
-    Renderer renderer(ColorMode::kColor);
-    RunWith(editor, console, {});
-    const std::string frame = renderer.Render(console.display());
-    bytes = frame.size();
-    benchmark::DoNotOptimize(frame);
+    StartedEditor started;
+    bytes = started.firstFrame.size();
+    benchmark::DoNotOptimize(started.firstFrame);
   }
   state.counters["bytes"] = static_cast<double>(bytes);
 }

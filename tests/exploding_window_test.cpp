@@ -37,13 +37,19 @@ Extent FrameExtent(const Display& d, std::uint8_t attr) {
   return e;
 }
 
-WindowRequest TitleWindow() {
+// A request for a window whose inside is (top, left) to (bottom, right).
+WindowRequest Window(int top, int left, int bottom, int right, int style) {
   WindowRequest w;
-  w.top = 2;
-  w.left = 4;
-  w.bottom = 20;
-  w.right = 79;
-  w.style = 2;
+  w.top = top;
+  w.left = left;
+  w.bottom = bottom;
+  w.right = right;
+  w.style = style;
+  return w;
+}
+
+WindowRequest TitleWindow() {
+  WindowRequest w = Window(2, 4, 20, 79, 2);
   w.foreground = 14;
   w.background = 1;
   w.explode = -1;
@@ -125,12 +131,7 @@ TEST_P(FrameStyles, DrawCornersThatMeetTheirSides) {
   const StyleCase& c = GetParam();
   FakeConsole console;
   Display& d = console.display();
-  WindowRequest w;
-  w.top = 5;
-  w.left = 10;
-  w.bottom = 6;
-  w.right = 13;
-  w.style = c.style;
+  WindowRequest w = Window(5, 10, 6, 13, c.style);
   ExplodingWindow(d, console, w);
   EXPECT_TRUE(IsFrame(CodeAt(d), 4, 9, 7, 14, c.doubleAcross, c.doubleDown));
   EXPECT_EQ(d.RowText(5).substr(9, 4), "    ");
@@ -147,12 +148,7 @@ TEST(ExplodingWindow, StyleZeroIsAPlainPanel) {
   FakeConsole console;
   Display& d = console.display();
   for (int row = 1; row <= Display::kRows; ++row) d.FillRow(row, 'q', 7);
-  WindowRequest w;
-  w.top = 5;
-  w.left = 10;
-  w.bottom = 6;
-  w.right = 13;
-  w.style = 0;
+  WindowRequest w = Window(5, 10, 6, 13, 0);
   ExplodingWindow(d, console, w);
   for (int row = 4; row <= 7; ++row) EXPECT_EQ(d.RowText(row).substr(8, 6), "      ") << row;
 }
@@ -160,12 +156,7 @@ TEST(ExplodingWindow, StyleZeroIsAPlainPanel) {
 TEST(ExplodingWindow, TitleFitsOnlyWithinWidthLessThreeAndTakesItsColour) {
   FakeConsole console;
   Display& d = console.display();
-  WindowRequest w;
-  w.top = 3;
-  w.left = 11;
-  w.bottom = 3;
-  w.right = 16;  // width 6: a title of 3 fits
-  w.style = 1;
+  WindowRequest w = Window(3, 11, 3, 16, 1);  // width 6: a title of 3 fits
   w.foreground = 14;
   w.background = 1;
   w.title = "abc";
@@ -176,12 +167,7 @@ TEST(ExplodingWindow, TitleFitsOnlyWithinWidthLessThreeAndTakesItsColour) {
   EXPECT_EQ(d.at(2, 12).attr, ColorAttr(4, 1));
   EXPECT_EQ(d.at(2, 15).attr, 30);
 
-  WindowRequest longer;
-  longer.top = 10;
-  longer.left = 11;
-  longer.bottom = 10;
-  longer.right = 16;
-  longer.style = 1;
+  WindowRequest longer = Window(10, 11, 10, 16, 1);
   longer.title = "abcd";
   ExplodingWindow(d, console, longer);
   EXPECT_EQ(d.RowText(9).substr(9, 8), "\xda\xc4\xc4\xc4\xc4\xc4\xc4\xbf");
@@ -191,12 +177,7 @@ TEST(ExplodingWindow, ShadowsOfCharactersAndOfRecolouring) {
   FakeConsole console;
   Display& d = console.display();
   for (int row = 1; row <= Display::kRows; ++row) d.FillRow(row, 'q', 7);
-  WindowRequest w;
-  w.top = 5;
-  w.left = 10;
-  w.bottom = 6;
-  w.right = 13;
-  w.style = 1;
+  WindowRequest w = Window(5, 10, 6, 13, 1);
   w.shadow = 112;
   ExplodingWindow(d, console, w);
   // Two columns left of the frame on rows 5 to 7, and row 8 from column 7 to 12.
@@ -225,10 +206,7 @@ TEST(ExplodingWindow, ShadowsOfCharactersAndOfRecolouring) {
 TEST(ExplodingWindow, SingleCellWindowAndEmptyRequests) {
   FakeConsole console;
   Display& d = console.display();
-  WindowRequest w;
-  w.top = w.bottom = 10;
-  w.left = w.right = 40;
-  w.style = 2;
+  WindowRequest w = Window(10, 40, 10, 40, 2);
   w.explode = -1;
   ExplodingWindow(d, console, w);
   EXPECT_TRUE(IsFrame(CodeAt(d), 9, 39, 11, 41, true, true));
@@ -236,12 +214,7 @@ TEST(ExplodingWindow, SingleCellWindowAndEmptyRequests) {
 
   // An inside with no cells cannot be grown to its size: nothing is drawn.
   Display before = d;
-  WindowRequest inverted;
-  inverted.top = 5;
-  inverted.bottom = 8;
-  inverted.left = 30;
-  inverted.right = 20;
-  inverted.style = 1;
+  WindowRequest inverted = Window(5, 30, 8, 20, 1);
   inverted.explode = -1;
   inverted.title = "t";
   ExplodingWindow(d, console, inverted);

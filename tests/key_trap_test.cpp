@@ -55,24 +55,24 @@ TEST(KeyTrap, ReadyKeysRunInTheOrderTheyBecameReady) {
   trap.Press(9, 1);
   trap.Press(2, 2);
   trap.Press(5, 3);
+  trap.Press(9, 4);  // a further press of a remembered key is not counted
   EXPECT_EQ(trap.NextReady(UINT64_MAX), 9);
   EXPECT_EQ(trap.NextReady(2), 9);
   EXPECT_EQ(trap.NextReady(1), 0) << "nothing pressed before press 1";
-}
 
-TEST(KeyTrap, APressMadeWhileItsKeyWasHeldWaitsForKeysThatBecameReadyFirst) {
-  KeyTrap trap;
-  trap.Enable(3);
-  trap.Enable(5);
-  trap.Press(3, 1);
-  trap.BeginRun(3);
-  trap.Press(3, 2);  // remembered while its handler runs
-  trap.Press(5, 3);  // ready at once
-  trap.EndRun(3);    // key 3 is ready only now
-  EXPECT_EQ(trap.NextReady(UINT64_MAX), 5);
-  trap.BeginRun(5);
-  trap.EndRun(5);
-  EXPECT_EQ(trap.NextReady(UINT64_MAX), 3);
+  // A press made while its key was held becomes ready only when the handler
+  // returns: after keys pressed later but ready at once.
+  trap.BeginRun(9);
+  trap.Press(9, 5);
+  trap.Enable(7);
+  trap.Press(7, 6);
+  trap.EndRun(9);
+  for (int expected : {2, 5, 7, 9}) {
+    EXPECT_EQ(trap.NextReady(UINT64_MAX), expected);
+    trap.BeginRun(expected);
+    trap.EndRun(expected);
+  }
+  EXPECT_EQ(trap.NextReady(UINT64_MAX), 0);
 }
 
 TEST(KeyTrap, DisableForgetsAPressAndEnableMakesOneReady) {

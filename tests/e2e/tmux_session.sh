@@ -12,18 +12,8 @@ readonly labels="1Help   2File   3AltBox 4Prog   5Xing   6Draw   7Redraw 8GRPH  
 # shellcheck source=tests/e2e/tmux_lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/tmux_lib.sh"
 
-# The pane runs a shell that starts the program, notes its pid, and reports
-# afterwards how it ended and whether the terminal modes came back.
-cat >"$work/pane.sh" <<EOF
-#!/bin/sh
-modes=\$(stty -g)
-sh -c 'echo \$\$ >"$work/pid"; exec "$program"'
-status=\$?
-if [ "\$(stty -g)" = "\$modes" ]; then echo "modes restored"; else echo "modes NOT restored"; fi
-echo "exited with \$status"
-exec sleep 600
-EOF
-chmod +x "$work/pane.sh"
+# The pane starts the program and notes its pid.
+write_pane_script "sh -c 'echo \$\$ >\"$work/pid\"; exec \"$program\"'"
 
 tmux_ new-session -d -s tg -x 80 -y 25 -e LANG=C.UTF-8 "$work/pane.sh" ||
   fail "tmux could not start a session"
@@ -60,8 +50,7 @@ wait_for "the key after Ctrl+Home" shows "!"
 # cursor, then a line in line-draw mode that turns a corner.
 keys F9
 wait_for "a blank screen after F9" test -z "$(row 1)"
-keys Home Down Down Right Right Right PgDn
-wait_for "the box" shows "└──┘"
+draw_small_box
 [[ $(row 1) == "┌──┐" && $(row 2) == "│  │" && $(row 3) == "└──┘" ]] ||
   fail "the box reads '$(row 1)' '$(row 2)' '$(row 3)'"
 keys F6

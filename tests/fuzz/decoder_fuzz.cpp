@@ -3,23 +3,17 @@
 // without escape sequences gives the keys of a plain reading of its text.
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string_view>
 #include <vector>
 
+#include "support/FuzzInput.h"
 #include "terminal/Cp437.h"
 #include "terminal/KeyDecoder.h"
 #include "terminal/PcKeys.h"
 
 namespace {
 
-void Require(bool ok, const char* what) {
-  if (!ok) {
-    std::fprintf(stderr, "decoder fault: %s\n", what);
-    std::abort();
-  }
-}
+using tg::test::Require;
 
 void CheckWellFormed(const std::vector<tg::KeyEvent>& keys) {
   using namespace tg::shift;
@@ -79,10 +73,10 @@ std::vector<tg::KeyEvent> ReadText(std::string_view bytes) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size == 0) return 0;
   // The first byte chooses the chunk sizes; the rest is what the terminal sent.
-  const unsigned chunking = data[0];
-  const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
+  tg::test::ChunkedInput input;
+  if (!tg::test::ChunkedInput::Read(data, size, input)) return 0;
+  const std::string_view bytes = input.bytes;
 
   std::vector<tg::KeyEvent> whole;
   tg::KeyDecoder one;
@@ -93,11 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   std::vector<tg::KeyEvent> pieces;
   tg::KeyDecoder many;
-  for (std::size_t at = 0, step = 0; at < bytes.size(); ++step) {
-    const std::size_t length = 1 + ((chunking >> (step % 8)) & 7) * (step % 3);
-    many.Feed(bytes.substr(at, length), pieces);
-    at += length;
-  }
+  for (const std::string_view piece : input.Pieces()) many.Feed(piece, pieces);
   Require(many.pending() == pendingWhole, "pending differs with the chunking");
   many.Flush(pieces);
 
