@@ -204,6 +204,8 @@ const std::vector<Case> kSwallowed = {
     {"\x1b[1;5\xc3\xa9", {Ch(130, 0)}},
     {"\x1b[" + std::string(100, '1') + "Ax", {Ch('x', 45)}},
     {"\x1b[" + std::string(100, '1'), {}, true},
+    // Swallowed whole, though its first 64 bytes would read as Ctrl+Up.
+    {"\x1b[" + std::string(61, '0') + "1;5" + std::string(40, '0') + "A", {}},
     {"\x1b]0;never ends", {}, true},
     {"\x1b[M!", {}, true},
     {"\x1b[[", {}, true},

@@ -2,6 +2,8 @@
 
 #include "core/KeyTrap.h"
 #include "core/Redraw.h"
+#include "core/TrappedKeys.h"
+#include "support/FakeConsole.h"
 #include "support/Harness.h"
 #include "support/Keys.h"
 
@@ -88,6 +90,25 @@ TEST(KeyTrap, DisableForgetsAPressAndEnableMakesOneReady) {
   trap.Disable(6);  // a handler switching its own key off
   trap.EndRun(6);
   EXPECT_EQ(trap.state(6), KeyTrap::State::kOff);
+}
+
+int runs = 0;
+void CountRun(Editor&, int) {
+  ++runs;
+}
+
+TEST(KeyTrapInEditor, StepPointsRunOnlyKeysPressedBeforeTheOldestUnreadKey) {
+  FakeConsole console;
+  Editor ed(console, DisplayMode::kColor);
+  ed.trap.Bind(7, {CountRun});
+  ed.trap.Enable(7);
+  ed.keyboard.push_back({keys::Char('a'), 5});  // unread
+  ed.trap.Press(7, 6);
+  runs = 0;
+  EXPECT_FALSE(RunNextTrappedKey(ed, TrapOrder::kBeforeQueuedKeys));
+  EXPECT_EQ(runs, 0) << "F7 waits until 'a' has been read";
+  EXPECT_TRUE(RunNextTrappedKey(ed, TrapOrder::kAll)) << "a loop that reads no keys runs it";
+  EXPECT_EQ(runs, 1);
 }
 
 TEST(KeyTrapInEditor, TrappedKeysKeepTheirPlaceAmongTypedKeys) {

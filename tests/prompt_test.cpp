@@ -79,8 +79,8 @@ TEST(PromptInput, EchoesTheAnswerAfterThePromptWithAnUnderlineCursor) {
   Harness h;
   h.Press({keys::F(10)});
   EXPECT_EQ(At(h, 22, 31, 21), "Have You Saved (Y/N):");
-  h.Type("abc");
-  EXPECT_EQ(At(h, 22, kAnswerCol, 3), "abc");
+  h.Type("a\tc");  // a tab is part of an answer, shown as its glyph
+  EXPECT_EQ(At(h, 22, kAnswerCol, 3), "a\tc");
   EXPECT_EQ(h.display().cursor().row, 22);
   EXPECT_EQ(h.display().cursor().col, kAnswerCol + 3);
   EXPECT_TRUE(h.display().cursor().visible);
