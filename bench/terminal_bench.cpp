@@ -15,14 +15,13 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
-#include <deque>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "core/Editor.h"
 #include "editor/Init.h"
+#include "support/FakeConsole.h"
 #include "terminal/KeyDecoder.h"
 #include "terminal/Renderer.h"
 #include "terminal/TerminalConsole.h"
@@ -32,35 +31,12 @@
 namespace tg {
 namespace {
 
-// Feeds scripted keys to the editor and stops it once they are used up.
-class ScriptedConsole : public Console {
- public:
-  struct OutOfKeys {};
-
-  Display& display() override { return display_; }
-  std::optional<KeyEvent> PollKey() override {
-    if (keys_.empty()) return std::nullopt;
-    KeyEvent key = keys_.front();
-    keys_.pop_front();
-    return key;
-  }
-  void WaitForKey() override { throw OutOfKeys{}; }
-  void Present() override {}
-  Clock::time_point Now() override { return Clock::now(); }
-  void SleepFor(Clock::duration) override {}
-
-  std::deque<KeyEvent> keys_;
-
- private:
-  Display display_;
-};
-
 // Runs the editor from start-up until it has used up `keys`.
-void RunWith(Editor& editor, ScriptedConsole& console, std::vector<KeyEvent> keys) {
-  console.keys_.assign(keys.begin(), keys.end());
+void RunWith(Editor& editor, test::FakeConsole& console, const std::vector<KeyEvent>& keys) {
+  console.Push(keys);
   try {
     RunEditor(editor);
-  } catch (const ScriptedConsole::OutOfKeys&) {
+  } catch (const test::FakeConsole::OutOfKeys&) {
   }
 }
 
@@ -72,7 +48,7 @@ void FrameBytes(benchmark::State& state, const std::vector<KeyEvent>& keys) {
                                       KeyEvent{'x', 0, 45, 0}, KeyEvent{'t', 0, 20, 0}};
   std::size_t bytes = 0;
   for (auto _ : state) {
-    ScriptedConsole console;
+    test::FakeConsole console;
     Editor editor(console, DisplayMode::kColor);
     Renderer renderer(ColorMode::kColor);
     VTermTerminal term;
@@ -181,7 +157,7 @@ BENCHMARK(BM_DecodeMegabyte);
 void BM_StartToFirstFrame(benchmark::State& state) {
   std::size_t bytes = 0;
   for (auto _ : state) {
-    ScriptedConsole console;
+    test::FakeConsole console;
     Editor editor(console, DisplayMode::kColor);
     Renderer renderer(ColorMode::kColor);
     RunWith(editor, console, {});

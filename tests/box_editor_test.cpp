@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "support/Cases.h"
 #include "support/Harness.h"
 #include "support/Keys.h"
 #include "support/Moves.h"
@@ -9,6 +10,8 @@
 
 namespace tg::test {
 namespace {
+
+using test::PrintTo;
 
 unsigned At(const Harness& h, int row, int col) {
   return h.display().at(row, col).ch;
@@ -88,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TranslationCase{"CtrlLetter", keys::Ctrl('a'), 129},
                     TranslationCase{"UpperHalfCharacterTakenAsItIs", keys::Code(201), 201},
                     TranslationCase{"LastUpperHalfCharacter", keys::Code(255), 255}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(BoxEditor, FieldsInOrderWithTheLastKeyBeforeEnter) {
   Harness h;

@@ -1,12 +1,25 @@
 #include <gtest/gtest.h>
 
+#include "support/BoxShapes.h"
+#include "support/Cases.h"
 #include "support/Harness.h"
 #include "support/Keys.h"
 #include "support/Moves.h"
-#include "support/Screens.h"
 
 namespace tg::test {
 namespace {
+
+using test::PrintTo;
+
+// Whether the document holds the frame of a box from (top, left) to (bottom,
+// right), its corners meeting its sides.
+testing::AssertionResult HasBox(const Harness& h, int top, int left, int bottom, int right,
+                                bool doubled) {
+  const auto at = [&h](int row, int col) {
+    return static_cast<std::uint8_t>(h.DocRow(row)[col - 1]);
+  };
+  return IsFrame(at, top, left, bottom, right, doubled, doubled);
+}
 
 TEST(Boxes, SingleBoxFrameAndCursorOnLowerRightCorner) {
   Harness h;
@@ -16,10 +29,9 @@ TEST(Boxes, SingleBoxFrameAndCursorOnLowerRightCorner) {
   EXPECT_EQ(h.DocRow(3), std::string(80, ' ')) << "nothing drawn at the mark";
   MoveTo(h, 6, 14);
   h.Press({keys::PgDn});
-  EXPECT_EQ(h.DocRow(3).substr(9, 5), Codes({218, 196, 196, 196, 191}));
-  EXPECT_EQ(h.DocRow(4).substr(9, 5), Codes({179, ' ', ' ', ' ', 179}));
-  EXPECT_EQ(h.DocRow(5).substr(9, 5), Codes({179, ' ', ' ', ' ', 179}));
-  EXPECT_EQ(h.DocRow(6).substr(9, 5), Codes({192, 196, 196, 196, 217}));
+  EXPECT_TRUE(HasBox(h, 3, 10, 6, 14, false));
+  EXPECT_EQ(h.DocRow(4).substr(10, 3), "   ") << "the inside stays blank";
+  EXPECT_EQ(h.DocRow(5).substr(10, 3), "   ");
   EXPECT_EQ(h.Cursor(), std::make_pair(6, 14));
   EXPECT_EQ(h.display().cursor().row, 6);
   EXPECT_EQ(h.display().cursor().col, 14);
@@ -35,9 +47,12 @@ TEST(Boxes, FrameOverwritesWhatLiesUnderItAndLeavesTheInside) {
   h.Press({keys::CtrlHome});
   MoveTo(h, 4, 4);
   h.Press({keys::PgDn});
-  EXPECT_EQ(h.DocRow(2).substr(0, 5), "." + Codes({201, 205, 187}) + ".");
-  EXPECT_EQ(h.DocRow(3).substr(0, 5), "." + Codes({186, '.', 186}) + ".");
-  EXPECT_EQ(h.DocRow(4).substr(0, 5), "." + Codes({200, 205, 188}) + ".");
+  EXPECT_TRUE(HasBox(h, 2, 2, 4, 4, true));
+  for (int row = 2; row <= 4; ++row) {
+    EXPECT_EQ(h.DocRow(row)[0], '.') << "row " << row;
+    EXPECT_EQ(h.DocRow(row)[4], '.') << "row " << row;
+  }
+  EXPECT_EQ(h.DocRow(3)[2], '.') << "the inside is left as it was";
 }
 
 struct RefusedCase {
@@ -59,8 +74,7 @@ TEST_P(RefusedBoxes, ChangeNothingAndKeepTheMark) {
   // The mark is still there: further down and right the box is drawn.
   MoveTo(h, 7, 12);
   h.Press({keys::PgDn});
-  EXPECT_EQ(static_cast<unsigned char>(h.DocRow(5)[9]), 218);
-  EXPECT_EQ(static_cast<unsigned char>(h.DocRow(7)[11]), 217);
+  EXPECT_TRUE(HasBox(h, 5, 10, 7, 12, false));
 }
 
 INSTANTIATE_TEST_SUITE_P(Boxes, RefusedBoxes,
@@ -69,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(Boxes, RefusedBoxes,
                                          RefusedCase{"SameColumn", 9, 10},
                                          RefusedCase{"LeftOfMark", 8, 4},
                                          RefusedCase{"AboveMark", 2, 15}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST(Boxes, PgDnWithoutMarkAndSecondPgDnDoNothing) {
   Harness h;
@@ -94,8 +108,7 @@ TEST(Boxes, SmallestBoxIsFourCornersAndLatestMarkWins) {
   h.Press({keys::CtrlHome});
   MoveTo(h, 4, 11);
   h.Press({keys::PgDn});
-  EXPECT_EQ(h.DocRow(3).substr(9, 2), Codes({201, 187}));
-  EXPECT_EQ(h.DocRow(4).substr(9, 2), Codes({200, 188}));
+  EXPECT_TRUE(HasBox(h, 3, 10, 4, 11, true)) << "only the four corners";
   EXPECT_EQ(h.DocRow(1), std::string(80, ' '));
 }
 
@@ -104,9 +117,7 @@ TEST(Boxes, WholeEditingAreaFrameLeavesRow25Alone) {
   h.Press({keys::Home});
   MoveTo(h, 24, 80);
   h.Press({keys::PgDn});
-  EXPECT_EQ(h.DocRow(1), Codes({218}) + std::string(78, '\xc4') + Codes({191}));
-  EXPECT_EQ(h.DocRow(24), Codes({192}) + std::string(78, '\xc4') + Codes({217}));
-  EXPECT_EQ(static_cast<unsigned char>(h.DocRow(12)[79]), 179);
+  EXPECT_TRUE(HasBox(h, 1, 1, 24, 80, false));
   EXPECT_EQ(h.ScreenRow(25).substr(0, 8), "1Help   ");
 }
 

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "support/Cases.h"
 #include "support/Harness.h"
 #include "support/Keys.h"
 #include "support/Moves.h"
 
 namespace tg::test {
 namespace {
+
+using test::PrintTo;
 
 struct EraseCase {
   const char* name;
@@ -50,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
                     EraseCase{"CtrlHIsBackspace", 1, 1, keys::Char('\b'), 24, 80},
                     EraseCase{"CtrlSRight", 5, 10, keys::Ctrl('s'), 5, 11},
                     EraseCase{"CtrlSWrapsToTop", 24, 80, keys::Ctrl('s'), 1, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(CursorKeys, CtrlShiftWIsTypedNotErased) {
   // Richer terminals tell Ctrl+Shift+W from Ctrl+W: the shift state differs,

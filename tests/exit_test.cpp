@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "support/Cases.h"
 #include "support/Harness.h"
 #include "support/Keys.h"
 #include "support/ScratchDir.h"
@@ -28,7 +29,8 @@ TEST_P(ExitYes, ClearsTheScreenAndEndsTheProgramWithStatus0) {
   for (int row = 1; row <= 24; ++row) EXPECT_EQ(h.ScreenRow(row), std::string(80, ' '));
 }
 
-INSTANTIATE_TEST_SUITE_P(Exit, ExitYes, testing::Values("y", "Y", " y", "y  ", "\"y\""));
+INSTANTIATE_TEST_SUITE_P(Exit, ExitYes, testing::Values("y", "Y", " y", "y  ", "\"y\""),
+                         TextName());
 
 class ExitOtherAnswer : public testing::TestWithParam<const char*> {};
 
@@ -50,7 +52,8 @@ TEST_P(ExitOtherAnswer, RunsTheSaveAndGoesOnEditing) {
   EXPECT_FALSE(h.exitStatus());
 }
 
-INSTANTIATE_TEST_SUITE_P(Exit, ExitOtherAnswer, testing::Values("", "n", "N", "yes", "\"y \""));
+INSTANTIATE_TEST_SUITE_P(Exit, ExitOtherAnswer, testing::Values("", "n", "N", "yes", "\"y \""),
+                         TextName());
 
 TEST(Exit, AnF10PressedWhileAnsweringAsksAgainAfterTheSave) {
   ScratchDir dir;

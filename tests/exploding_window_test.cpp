@@ -1,32 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "screenkit/ExplodingWindow.h"
 #include "screenkit/VideoPrint.h"
+#include "support/BoxShapes.h"
+#include "support/Cases.h"
+#include "support/FakeConsole.h"
 
-namespace tg {
+namespace tg::test {
 namespace {
 
-// A console that keeps a copy of the display each time it is shown, and a
-// clock that moves only by the pauses asked for.
-class FrameConsole : public Console {
- public:
-  Display& display() override { return display_; }
-  std::optional<KeyEvent> PollKey() override { return std::nullopt; }
-  void WaitForKey() override {}
-  void Present() override { frames.push_back(display_); }
-  Clock::time_point Now() override { return now_; }
-  void SleepFor(Clock::duration d) override { now_ += d; }
+using test::PrintTo;
 
-  std::vector<Display> frames;
-  Clock::duration slept() const { return now_ - Clock::time_point{}; }
-
- private:
-  Display display_;
-  Clock::time_point now_{};
-};
+// The code at each cell of `d`.
+std::function<std::uint8_t(int, int)> CodeAt(const Display& d) {
+  return [&d](int row, int col) { return d.at(row, col).ch; };
+}
 
 // The column span and row span of the frame of `window`'s colour on `d`.
 struct Extent {
@@ -45,13 +37,19 @@ Extent FrameExtent(const Display& d, std::uint8_t attr) {
   return e;
 }
 
-WindowRequest TitleWindow() {
+// A request for a window whose inside is (top, left) to (bottom, right).
+WindowRequest Window(int top, int left, int bottom, int right, int style) {
   WindowRequest w;
-  w.top = 2;
-  w.left = 4;
-  w.bottom = 20;
-  w.right = 79;
-  w.style = 2;
+  w.top = top;
+  w.left = left;
+  w.bottom = bottom;
+  w.right = right;
+  w.style = style;
+  return w;
+}
+
+WindowRequest TitleWindow() {
+  WindowRequest w = Window(2, 4, 20, 79, 2);
   w.foreground = 14;
   w.background = 1;
   w.explode = -1;
@@ -60,7 +58,8 @@ WindowRequest TitleWindow() {
 }
 
 TEST(ExplodingWindow, TitleWindowGrowsInThirteenStepsToItsDoubleFrame) {
-  FrameConsole console;
+  FakeConsole console;
+  console.keepFrames = true;
   Display& d = console.display();
   d.MoveCursor(5, 5);
   WindowRequest w = TitleWindow();
@@ -76,13 +75,7 @@ TEST(ExplodingWindow, TitleWindowGrowsInThirteenStepsToItsDoubleFrame) {
   EXPECT_EQ(FrameExtent(d, 30), (Extent{1, 3, 21, 80}));
 
   // The final frame: double lines, yellow on blue, blank inside.
-  EXPECT_EQ(d.at(1, 3).ch, 201);
-  EXPECT_EQ(d.at(1, 80).ch, 187);
-  EXPECT_EQ(d.at(21, 3).ch, 200);
-  EXPECT_EQ(d.at(21, 80).ch, 188);
-  EXPECT_EQ(d.RowText(1).substr(3, 76), std::string(76, '\xcd'));
-  EXPECT_EQ(d.at(11, 3).ch, 186);
-  EXPECT_EQ(d.at(11, 80).ch, 186);
+  EXPECT_TRUE(IsFrame(CodeAt(d), 1, 3, 21, 80, true, true));
   for (int row = 2; row <= 20; ++row) {
     EXPECT_EQ(d.RowText(row).substr(3, 76), std::string(76, ' ')) << "row " << row;
   }
@@ -91,15 +84,17 @@ TEST(ExplodingWindow, TitleWindowGrowsInThirteenStepsToItsDoubleFrame) {
 }
 
 TEST(ExplodingWindow, WithoutPacingGrowsUnseenAndAtOnceWithoutExplode) {
-  FrameConsole console;
+  FakeConsole console;
+  console.keepFrames = true;
   WindowRequest w = TitleWindow();
   w.noWait = 1;
   ExplodingWindow(console.display(), console, w);
   EXPECT_TRUE(console.frames.empty());
   EXPECT_EQ(console.slept(), Console::Clock::duration::zero());
-  EXPECT_EQ(console.display().at(21, 80).ch, 188);
+  EXPECT_TRUE(IsFrame(CodeAt(console.display()), 1, 3, 21, 80, true, true));
 
-  FrameConsole once;
+  FakeConsole once;
+  once.keepFrames = true;
   WindowRequest full = TitleWindow();
   full.explode = 0;
   ExplodingWindow(once.display(), once, full);
@@ -108,7 +103,7 @@ TEST(ExplodingWindow, WithoutPacingGrowsUnseenAndAtOnceWithoutExplode) {
 }
 
 TEST(ExplodingWindow, ResetsTitleShadowAndExplodeAndCorrectsTheStyle) {
-  FrameConsole console;
+  FakeConsole console;
   WindowRequest w = TitleWindow();
   w.noWait = 1;
   w.title = "Box";
@@ -124,49 +119,44 @@ TEST(ExplodingWindow, ResetsTitleShadowAndExplodeAndCorrectsTheStyle) {
   EXPECT_EQ(console.display().at(1, 3), (Cell{' ', 30})) << "style 7 draws a plain panel";
 }
 
-std::string Codes(std::initializer_list<std::uint8_t> codes) {
-  return std::string(codes.begin(), codes.end());
-}
-
 struct StyleCase {
+  const char* name;
   int style;
-  std::uint8_t ul, top, ur, side, ll, lr;
+  bool doubleAcross, doubleDown;
 };
 
 class FrameStyles : public testing::TestWithParam<StyleCase> {};
 
-TEST_P(FrameStyles, DrawTheirCornersAndLines) {
+TEST_P(FrameStyles, DrawCornersThatMeetTheirSides) {
   const StyleCase& c = GetParam();
-  FrameConsole console;
+  FakeConsole console;
   Display& d = console.display();
-  WindowRequest w;
-  w.top = 5;
-  w.left = 10;
-  w.bottom = 6;
-  w.right = 13;
-  w.style = c.style;
+  WindowRequest w = Window(5, 10, 6, 13, c.style);
   ExplodingWindow(d, console, w);
-  EXPECT_EQ(d.RowText(4).substr(8, 6), Codes({c.ul, c.top, c.top, c.top, c.top, c.ur}));
-  EXPECT_EQ(d.RowText(5).substr(8, 6), Codes({c.side, ' ', ' ', ' ', ' ', c.side}));
-  EXPECT_EQ(d.RowText(7).substr(8, 6), Codes({c.ll, c.top, c.top, c.top, c.top, c.lr}));
+  EXPECT_TRUE(IsFrame(CodeAt(d), 4, 9, 7, 14, c.doubleAcross, c.doubleDown));
+  EXPECT_EQ(d.RowText(5).substr(9, 4), "    ");
 }
 
 INSTANTIATE_TEST_SUITE_P(ExplodingWindow, FrameStyles,
-                         testing::Values(StyleCase{0, ' ', ' ', ' ', ' ', ' ', ' '},
-                                         StyleCase{1, 218, 196, 191, 179, 192, 217},
-                                         StyleCase{2, 201, 205, 187, 186, 200, 188},
-                                         StyleCase{3, 214, 196, 183, 186, 211, 189},
-                                         StyleCase{4, 213, 205, 184, 179, 212, 190}));
+                         testing::Values(StyleCase{"Single", 1, false, false},
+                                         StyleCase{"Double", 2, true, true},
+                                         StyleCase{"DoubleSides", 3, false, true},
+                                         StyleCase{"DoubleTopAndBottom", 4, true, false}),
+                         CaseName());
+
+TEST(ExplodingWindow, StyleZeroIsAPlainPanel) {
+  FakeConsole console;
+  Display& d = console.display();
+  for (int row = 1; row <= Display::kRows; ++row) d.FillRow(row, 'q', 7);
+  WindowRequest w = Window(5, 10, 6, 13, 0);
+  ExplodingWindow(d, console, w);
+  for (int row = 4; row <= 7; ++row) EXPECT_EQ(d.RowText(row).substr(8, 6), "      ") << row;
+}
 
 TEST(ExplodingWindow, TitleFitsOnlyWithinWidthLessThreeAndTakesItsColour) {
-  FrameConsole console;
+  FakeConsole console;
   Display& d = console.display();
-  WindowRequest w;
-  w.top = 3;
-  w.left = 11;
-  w.bottom = 3;
-  w.right = 16;  // width 6: a title of 3 fits
-  w.style = 1;
+  WindowRequest w = Window(3, 11, 3, 16, 1);  // width 6: a title of 3 fits
   w.foreground = 14;
   w.background = 1;
   w.title = "abc";
@@ -177,27 +167,17 @@ TEST(ExplodingWindow, TitleFitsOnlyWithinWidthLessThreeAndTakesItsColour) {
   EXPECT_EQ(d.at(2, 12).attr, ColorAttr(4, 1));
   EXPECT_EQ(d.at(2, 15).attr, 30);
 
-  WindowRequest longer;
-  longer.top = 10;
-  longer.left = 11;
-  longer.bottom = 10;
-  longer.right = 16;
-  longer.style = 1;
+  WindowRequest longer = Window(10, 11, 10, 16, 1);
   longer.title = "abcd";
   ExplodingWindow(d, console, longer);
   EXPECT_EQ(d.RowText(9).substr(9, 8), "\xda\xc4\xc4\xc4\xc4\xc4\xc4\xbf");
 }
 
 TEST(ExplodingWindow, ShadowsOfCharactersAndOfRecolouring) {
-  FrameConsole console;
+  FakeConsole console;
   Display& d = console.display();
   for (int row = 1; row <= Display::kRows; ++row) d.FillRow(row, 'q', 7);
-  WindowRequest w;
-  w.top = 5;
-  w.left = 10;
-  w.bottom = 6;
-  w.right = 13;
-  w.style = 1;
+  WindowRequest w = Window(5, 10, 6, 13, 1);
   w.shadow = 112;
   ExplodingWindow(d, console, w);
   // Two columns left of the frame on rows 5 to 7, and row 8 from column 7 to 12.
@@ -224,26 +204,17 @@ TEST(ExplodingWindow, ShadowsOfCharactersAndOfRecolouring) {
 }
 
 TEST(ExplodingWindow, SingleCellWindowAndEmptyRequests) {
-  FrameConsole console;
+  FakeConsole console;
   Display& d = console.display();
-  WindowRequest w;
-  w.top = w.bottom = 10;
-  w.left = w.right = 40;
-  w.style = 2;
+  WindowRequest w = Window(10, 40, 10, 40, 2);
   w.explode = -1;
   ExplodingWindow(d, console, w);
-  EXPECT_EQ(d.RowText(9).substr(38, 3), "\xc9\xcd\xbb");
-  EXPECT_EQ(d.RowText(10).substr(38, 3), "\xba \xba");
-  EXPECT_EQ(d.RowText(11).substr(38, 3), "\xc8\xcd\xbc");
+  EXPECT_TRUE(IsFrame(CodeAt(d), 9, 39, 11, 41, true, true));
+  EXPECT_EQ(d.at(10, 40).ch, ' ');
 
   // An inside with no cells cannot be grown to its size: nothing is drawn.
   Display before = d;
-  WindowRequest inverted;
-  inverted.top = 5;
-  inverted.bottom = 8;
-  inverted.left = 30;
-  inverted.right = 20;
-  inverted.style = 1;
+  WindowRequest inverted = Window(5, 30, 8, 20, 1);
   inverted.explode = -1;
   inverted.title = "t";
   ExplodingWindow(d, console, inverted);
@@ -253,4 +224,4 @@ TEST(ExplodingWindow, SingleCellWindowAndEmptyRequests) {
 }
 
 }  // namespace
-}  // namespace tg
+}  // namespace tg::test

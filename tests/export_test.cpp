@@ -8,6 +8,7 @@
 
 #include "export/ExportLines.h"
 #include "files/ScreenFile.h"
+#include "support/Cases.h"
 #include "support/Harness.h"
 #include "support/Keys.h"
 #include "support/Moves.h"
@@ -16,6 +17,8 @@
 
 namespace tg::test {
 namespace {
+
+using test::PrintTo;
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -137,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
                    s.offset = 32767;
                  },
                  3, "-32766\"Hello\";"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(ExportLines, PlainProgramExportIsTheScreenFile) {
   Document doc = HelloOnRow3();

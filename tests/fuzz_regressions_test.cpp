@@ -7,12 +7,15 @@
 #include <filesystem>
 #include <vector>
 
+#include "support/Cases.h"
 #include "support/FuzzKeys.h"
 #include "support/Harness.h"
 #include "support/Invariants.h"
 
 namespace tg::test {
 namespace {
+
+using test::PrintTo;
 
 struct Regression {
   const char* name;
@@ -62,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Editor, FuzzRegressions,
                              Regression{"GraphicsEnteredInsideASave",
                                         {0x9, 0x9, 0x1b, 0x34, 0x15, 0x15, 0x15, 0x15, 0x7, 0x34,
                                          0x8, 0x0, 0x25, 0x1b, 0x1b, 0x34, 0x25, 0x1b}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 }  // namespace
 }  // namespace tg::test

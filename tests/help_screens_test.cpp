@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/Editor.h"
+#include "support/Cases.h"
 #include "support/Harness.h"
 #include "support/Keys.h"
 #include "support/Moves.h"
@@ -11,6 +12,8 @@
 
 namespace tg::test {
 namespace {
+
+using test::PrintTo;
 
 constexpr std::uint8_t kHelp = 30;  // yellow on blue
 constexpr std::uint8_t kNormal = 7;
@@ -122,23 +125,33 @@ TEST(MainHelp, TwoPagesOverTheDocumentThenBackToTheMainMode) {
   ExpectDocumentBack(h);  // F1 opens it again
 }
 
-class ClosingKeys : public testing::TestWithParam<KeyEvent> {};
+struct ClosingKey {
+  const char* name;
+  KeyEvent key;
+};
+
+class ClosingKeys : public testing::TestWithParam<ClosingKey> {};
 
 TEST_P(ClosingKeys, AnyKeyTurnsAndClosesThePagesAndDoesNothingElse) {
+  const KeyEvent key = GetParam().key;
   Harness h;
   TypeDocument(h);
-  h.Press({keys::F(1), GetParam()});
+  h.Press({keys::F(1), key});
   EXPECT_EQ(Text(h.display(), 2, 37, 11), "<< Boxes >>");
-  h.Press({GetParam()});
+  h.Press({key});
   ExpectDocumentBack(h);
   EXPECT_EQ(h.ScreenRow(25), kMainModeLabels);
   EXPECT_EQ(h.exitStatus(), std::nullopt);
 }
 
-INSTANTIATE_TEST_SUITE_P(MainHelp, ClosingKeys,
-                         testing::Values(keys::F(10), keys::F(9), keys::F(3), keys::Up,
-                                         keys::Char('q'), keys::Enter, keys::Esc, keys::PgDn,
-                                         keys::Ctrl('w')));
+INSTANTIATE_TEST_SUITE_P(
+    MainHelp, ClosingKeys,
+    testing::Values(ClosingKey{"F10", keys::F(10)}, ClosingKey{"F9", keys::F(9)},
+                    ClosingKey{"F3", keys::F(3)}, ClosingKey{"Up", keys::Up},
+                    ClosingKey{"LetterQ", keys::Char('q')}, ClosingKey{"Enter", keys::Enter},
+                    ClosingKey{"Esc", keys::Esc}, ClosingKey{"PgDn", keys::PgDn},
+                    ClosingKey{"CtrlW", keys::Ctrl('w')}),
+    CaseName());
 
 TEST(GraphicsHelp, ClearsAndReturnsToGraphicsInputWithItsSet) {
   Harness h;

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cctype>
+#include <string>
+
+#include "support/BoxShapes.h"
 #include "support/Harness.h"
 #include "support/Keys.h"
 #include "support/Moves.h"
@@ -7,31 +12,57 @@
 namespace tg::test {
 namespace {
 
-struct JunctionCase {
+// A frame with a junction placed on each of its sides. w, a, s and z lie on
+// the keyboard as a diamond and name the side (top, left, right, bottom): the
+// junction continues that side and branches into the frame. x crosses.
+constexpr int kTop = 5, kLeft = 10, kBottom = 9, kRight = 20;
+
+struct Side {
   char key;
-  int code;
+  int row, col;
+  char inward;  // the direction of the branch
 };
+constexpr std::array<Side, 4> kSides = {{
+    {'w', kTop, 15, 'd'},
+    {'a', 7, kLeft, 'r'},
+    {'s', 7, kRight, 'l'},
+    {'z', kBottom, 15, 'u'},
+}};
 
-class Junctions : public testing::TestWithParam<JunctionCase> {};
+class Junctions : public testing::TestWithParam<char> {};
 
-TEST_P(Junctions, LetterWritesItsJunctionAndCursorStays) {
+TEST_P(Junctions, JoinTheSideTheirKeyNamesAndBranchIntoTheFrame) {
+  const char key = GetParam();
+  const bool doubled = std::isupper(static_cast<unsigned char>(key)) != 0;
+  const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(key)));
   Harness h;
-  MoveTo(h, 6, 6);
-  h.Press({keys::F(5), keys::Char(GetParam().key)});
-  EXPECT_EQ(static_cast<unsigned char>(h.DocRow(6)[5]), GetParam().code);
-  EXPECT_EQ(h.Cursor(), std::make_pair(6, 6));
+  MoveTo(h, kTop, kLeft);
+  h.Press({doubled ? keys::CtrlHome : keys::Home});
+  MoveTo(h, kBottom, kRight);
+  h.Press({keys::PgDn});
+  for (const Side& side : kSides) {
+    if (side.key != lower && lower != 'x') continue;
+    MoveTo(h, side.row, side.col);
+    h.Press({keys::F(5), keys::Char(key)});
+    std::string want = "udlr";  // x: all four
+    if (lower != 'x') {
+      const char branch = doubled ? static_cast<char>(std::toupper(side.inward)) : side.inward;
+      want = SortedArms(
+          FrameArms(side.row, side.col, kTop, kLeft, kBottom, kRight, doubled, doubled) + branch);
+    } else if (doubled) {
+      want = "UDLR";
+    }
+    EXPECT_EQ(ArmsOf(static_cast<std::uint8_t>(h.DocRow(side.row)[side.col - 1])), want)
+        << "at " << side.row << "," << side.col;
+    EXPECT_EQ(h.Cursor(), std::make_pair(side.row, side.col)) << "the cursor stays";
+  }
   EXPECT_TRUE(h.DisplayMirrorsDocument());
 }
 
-INSTANTIATE_TEST_SUITE_P(Intersections, Junctions,
-                         testing::Values(JunctionCase{'w', 194}, JunctionCase{'W', 203},
-                                         JunctionCase{'a', 195}, JunctionCase{'A', 204},
-                                         JunctionCase{'s', 180}, JunctionCase{'S', 185},
-                                         JunctionCase{'z', 193}, JunctionCase{'Z', 202},
-                                         JunctionCase{'x', 197}, JunctionCase{'X', 206}),
-                         [](const auto& info) {
-                           return std::string(1, info.param.key) +
-                                  (std::isupper(info.param.key) ? "Double" : "Single");
+INSTANTIATE_TEST_SUITE_P(Intersections, Junctions, testing::ValuesIn(std::string("wWaAsSzZxX")),
+                         [](const testing::TestParamInfo<char>& info) {
+                           return std::string(1, info.param) +
+                                  (std::isupper(info.param) ? "Double" : "Single");
                          });
 
 TEST(Intersections, AnyOtherKeyIsUsedUpWithoutEffect) {
@@ -50,7 +81,7 @@ TEST(Intersections, TrappedKeysRunDuringTheWait) {
   h.Press({keys::F(5), keys::Right});
   EXPECT_EQ(h.Cursor(), std::make_pair(3, 4));
   h.Press({keys::Char('a')});
-  EXPECT_EQ(static_cast<unsigned char>(h.DocRow(3)[3]), 195);
+  EXPECT_EQ(ArmsOf(static_cast<std::uint8_t>(h.DocRow(3)[3])), "udr");
   EXPECT_EQ(h.DocRow(3)[2], ' ');
 }
 
@@ -61,7 +92,7 @@ TEST(Intersections, F9AbandonsTheWait) {
   EXPECT_EQ(h.DocRow(1)[0], 'x') << "the letter is typed, not taken as a junction";
   EXPECT_EQ(h.DocRow(3), std::string(80, ' '));
   h.Press({keys::F(5), keys::Char('x')});  // F5 works again afterwards
-  EXPECT_EQ(static_cast<unsigned char>(h.DocRow(1)[1]), 197);
+  EXPECT_EQ(ArmsOf(static_cast<std::uint8_t>(h.DocRow(1)[1])), "udlr");
 }
 
 }  // namespace

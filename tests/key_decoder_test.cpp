@@ -207,6 +207,8 @@ const std::vector<Case> kSwallowed = {
     {"\x1b[1;5\xc3\xa9", {Ch(130, 0)}},
     {"\x1b[" + std::string(100, '1') + "Ax", {Ch('x', 45)}},
     {"\x1b[" + std::string(100, '1'), {}, true},
+    // Swallowed whole, though its first 64 bytes would read as Ctrl+Up.
+    {"\x1b[" + std::string(61, '0') + "1;5" + std::string(40, '0') + "A", {}},
     {"\x1b]0;never ends", {}, true},
     {"\x1b[M!", {}, true},
     {"\x1b[[", {}, true},
@@ -220,7 +222,15 @@ const std::vector<Case> kUtf8 = {
     {"\xc3(", {Ch('(', 10, S)}},   // broken off by an ASCII byte
     {"a\xe9" "b", {Ch('a', 30), Ch('b', 48)}},  // Latin-1, not UTF-8
     {"\xa9\xff\xc0\xaf", {}},      // stray continuation, impossible and overlong bytes
+    {"\xc2\xa0", {Ch(255, 0)}},     // a no-break space in its shortest form
+    {"\xe0\x81\x81", {}},          // 'A' in three bytes: overlong
+    {"\xe0\x83\xa9", {}},          // é in three bytes
+    {"\xf0\x80\x81\x81", {}},      // 'A' in four bytes
+    {"\xf0\x80\x96\x91", {}},      // ░ in four bytes
+    {"\xe0\x81\x81" "b", {Ch('b', 48)}},  // an overlong form takes nothing after it with it
     {"\xed\xa0\x80", {}},          // a surrogate
+    {"\xed\xbf\xbf", {}},          // the last surrogate
+    {"\xf4\x90\x80\x80", {}},      // past the last code point
     {"\xe2\x96", {}, true},
 };
 // clang-format on

@@ -2,6 +2,8 @@
 
 #include "core/KeyTrap.h"
 #include "core/Redraw.h"
+#include "core/TrappedKeys.h"
+#include "support/FakeConsole.h"
 #include "support/Harness.h"
 #include "support/Keys.h"
 
@@ -55,9 +57,24 @@ TEST(KeyTrap, ReadyKeysRunInTheOrderTheyBecameReady) {
   trap.Press(9, 1);
   trap.Press(2, 2);
   trap.Press(5, 3);
+  trap.Press(9, 4);  // a further press of a remembered key is not counted
   EXPECT_EQ(trap.NextReady(UINT64_MAX), 9);
   EXPECT_EQ(trap.NextReady(2), 9);
   EXPECT_EQ(trap.NextReady(1), 0) << "nothing pressed before press 1";
+
+  // A press made while its key was held becomes ready only when the handler
+  // returns: after keys pressed later but ready at once.
+  trap.BeginRun(9);
+  trap.Press(9, 5);
+  trap.Enable(7);
+  trap.Press(7, 6);
+  trap.EndRun(9);
+  for (int expected : {2, 5, 7, 9}) {
+    EXPECT_EQ(trap.NextReady(UINT64_MAX), expected);
+    trap.BeginRun(expected);
+    trap.EndRun(expected);
+  }
+  EXPECT_EQ(trap.NextReady(UINT64_MAX), 0);
 }
 
 TEST(KeyTrap, DisableForgetsAPressAndEnableMakesOneReady) {
@@ -73,6 +90,25 @@ TEST(KeyTrap, DisableForgetsAPressAndEnableMakesOneReady) {
   trap.Disable(6);  // a handler switching its own key off
   trap.EndRun(6);
   EXPECT_EQ(trap.state(6), KeyTrap::State::kOff);
+}
+
+int runs = 0;
+void CountRun(Editor&, int) {
+  ++runs;
+}
+
+TEST(KeyTrapInEditor, StepPointsRunOnlyKeysPressedBeforeTheOldestUnreadKey) {
+  FakeConsole console;
+  Editor ed(console, DisplayMode::kColor);
+  ed.trap.Bind(7, {CountRun});
+  ed.trap.Enable(7);
+  ed.keyboard.push_back({keys::Char('a'), 5});  // unread
+  ed.trap.Press(7, 6);
+  runs = 0;
+  EXPECT_FALSE(RunNextTrappedKey(ed, TrapOrder::kBeforeQueuedKeys));
+  EXPECT_EQ(runs, 0) << "F7 waits until 'a' has been read";
+  EXPECT_TRUE(RunNextTrappedKey(ed, TrapOrder::kAll)) << "a loop that reads no keys runs it";
+  EXPECT_EQ(runs, 1);
 }
 
 TEST(KeyTrapInEditor, TrappedKeysKeepTheirPlaceAmongTypedKeys) {

@@ -4,12 +4,15 @@
 #include <string>
 
 #include "core/AnswerParsing.h"
+#include "support/Cases.h"
 #include "support/Harness.h"
 #include "support/Keys.h"
 #include "support/ScratchDir.h"
 
 namespace tg::test {
 namespace {
+
+using test::PrintTo;
 
 struct TextCase {
   const char* line;
@@ -32,7 +35,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{"a,,", std::nullopt}, TextCase{"a,", "a"}, TextCase{"a,  ", "a"},
                     TextCase{"\"a,b\"", "a,b"}, TextCase{"  \" a \"  ", " a "},
                     TextCase{"\"ab", "ab"}, TextCase{"\"a\",b", std::nullopt},
-                    TextCase{"\"a\" ,", "a"}, TextCase{"\"\"", ""}));
+                    TextCase{"\"a\" ,", "a"}, TextCase{"\"\"", ""}),
+    TextName());
 
 struct NumberCase {
   const char* line;
@@ -61,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
                     NumberCase{"1,2", std::nullopt}, NumberCase{"abc", std::nullopt},
                     NumberCase{"12a", std::nullopt}, NumberCase{"1 2", std::nullopt},
                     NumberCase{"-", std::nullopt}, NumberCase{".", std::nullopt},
-                    NumberCase{"1e3", std::nullopt}, NumberCase{"--1", std::nullopt}));
+                    NumberCase{"1e3", std::nullopt}, NumberCase{"--1", std::nullopt}),
+    TextName());
 
 // The exit question is the prompt at hand: row 22, answer from column 52.
 constexpr int kAnswerCol = 52;
@@ -74,8 +79,8 @@ TEST(PromptInput, EchoesTheAnswerAfterThePromptWithAnUnderlineCursor) {
   Harness h;
   h.Press({keys::F(10)});
   EXPECT_EQ(At(h, 22, 31, 21), "Have You Saved (Y/N):");
-  h.Type("abc");
-  EXPECT_EQ(At(h, 22, kAnswerCol, 3), "abc");
+  h.Type("a\tc");  // a tab is part of an answer, shown as its glyph
+  EXPECT_EQ(At(h, 22, kAnswerCol, 3), "a\tc");
   EXPECT_EQ(h.display().cursor().row, 22);
   EXPECT_EQ(h.display().cursor().col, kAnswerCol + 3);
   EXPECT_TRUE(h.display().cursor().visible);

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "support/Cases.h"
 #include "support/Harness.h"
 #include "support/Keys.h"
 #include "support/Moves.h"
 
 namespace tg::test {
 namespace {
+
+using test::PrintTo;
 
 const std::string kDigits =
     "1234567890abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ-=[];',./`~!@#$%^&";
@@ -44,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
         CharCase{"DelAtColumn1", keys::Del, 1, kDigits.substr(1) + " "},
         CharCase{"DelInMiddle", keys::Del, 5, kDigits.substr(0, 4) + kDigits.substr(5) + " "},
         CharCase{"DelAtColumn80", keys::Del, 80, kDigits.substr(0, 79) + " "}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 // Writes the row number's letter at the start of each of rows 1 to 24.
 void LetterRows(Harness& h) {
@@ -100,6 +103,9 @@ struct CentreCase {
   int length;
   int first, last;  // where the text lands
 };
+void PrintTo(const CentreCase& c, std::ostream* os) {
+  *os << "length " << c.length;
+}
 
 class CentreLine : public testing::TestWithParam<CentreCase> {};
 
@@ -112,10 +118,12 @@ TEST_P(CentreLine, PutsTextOfEachLengthWhereItBelongs) {
   h.Type(text);
   MoveTo(h, 24, 1);
   h.Press({keys::Ctrl('c')});
-  const std::string expected = std::string(c.first - 1, ' ') + text;
-  EXPECT_EQ(h.DocRow(24), expected + std::string(80 - expected.size(), ' '));
-  EXPECT_EQ(c.last, c.first + c.length - 1);
-  EXPECT_EQ(h.ScreenRow(24), h.DocRow(24));
+  const std::string row = h.DocRow(24);
+  EXPECT_EQ(row.find_first_not_of(' ') + 1, static_cast<std::size_t>(c.first)) << "first column";
+  EXPECT_EQ(row.find_last_not_of(' ') + 1, static_cast<std::size_t>(c.last)) << "last column";
+  EXPECT_EQ(row.substr(static_cast<std::size_t>(c.first - 1), text.size()), text);
+  EXPECT_EQ(row.size(), 80u);
+  EXPECT_EQ(h.ScreenRow(24), row);
   EXPECT_EQ(h.ScreenRow(23), std::string(80, ' ')) << "no other row moves";
 }
 
@@ -125,7 +133,10 @@ INSTANTIATE_TEST_SUITE_P(RowEditing, CentreLine,
                                          CentreCase{5, 39, 43}, CentreCase{6, 38, 43},
                                          CentreCase{7, 37, 43}, CentreCase{9, 37, 45},
                                          CentreCase{77, 3, 79}, CentreCase{78, 2, 79},
-                                         CentreCase{79, 1, 79}, CentreCase{80, 1, 80}));
+                                         CentreCase{79, 1, 79}, CentreCase{80, 1, 80}),
+                         [](const testing::TestParamInfo<CentreCase>& info) {
+                           return "Length" + std::to_string(info.param.length);
+                         });
 
 TEST(RowEditing, CentringKeepsInnerBlanksAndSkipsBlankRows) {
   Harness h;
@@ -147,6 +158,9 @@ struct VerticalCase {
   int firstRow, lastRow;  // the block before
   int newFirst;           // its first row after Alt+V
 };
+void PrintTo(const VerticalCase& c, std::ostream* os) {
+  *os << "rows " << c.firstRow << " to " << c.lastRow;
+}
 
 class CentreVertically : public testing::TestWithParam<VerticalCase> {};
 
@@ -178,7 +192,11 @@ INSTANTIATE_TEST_SUITE_P(RowEditing, CentreVertically,
                                          VerticalCase{1, 3, 12}, VerticalCase{20, 24, 11},
                                          VerticalCase{2, 9, 9}, VerticalCase{1, 16, 5},
                                          VerticalCase{2, 24, 2}, VerticalCase{1, 24, 1},
-                                         VerticalCase{3, 23, 3}, VerticalCase{5, 16, 7}));
+                                         VerticalCase{3, 23, 3}, VerticalCase{5, 16, 7}),
+                         [](const testing::TestParamInfo<VerticalCase>& info) {
+                           return "Rows" + std::to_string(info.param.firstRow) + "To" +
+                                  std::to_string(info.param.lastRow);
+                         });
 
 TEST(RowEditing, AltVOnBlankScreenDoesNotEvenRedraw) {
   Harness h;

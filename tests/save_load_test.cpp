@@ -11,6 +11,7 @@
 #include "files/NameBox.h"
 #include "files/SafeWrite.h"
 #include "files/ScreenFile.h"
+#include "support/Cases.h"
 #include "support/Harness.h"
 #include "support/Keys.h"
 #include "support/Moves.h"
@@ -20,6 +21,8 @@
 
 namespace tg::test {
 namespace {
+
+using test::PrintTo;
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -210,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FailureCase{"ReadOnlyDirectoryNewFile", "new", Rights::kReadOnlyDir},
                     FailureCase{"ReadOnlyDirectoryOldFile", "old", Rights::kReadOnlyDir},
                     FailureCase{"ReadOnlyFile", "old", Rights::kUnprivileged}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 struct ReasonCase {
   const char* name;
@@ -233,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(SaveScreen, SafeWriteReason,
                                                     "No such file or directory"},
                                          ReasonCase{"Device", "/dev/null", "Not an ordinary file"},
                                          ReasonCase{"Fine", "new", ""}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST(SafeWrite, SaysPermissionDeniedInAReadOnlyDirectory) {
   ScratchDir dir;
@@ -242,7 +245,7 @@ TEST(SafeWrite, SaysPermissionDeniedInAReadOnlyDirectory) {
 }
 
 TEST(NameBox, ShowsAFailureInABoxWideEnoughForIt) {
-  ScriptConsole console;
+  FakeConsole console;
   Editor ed(console, DisplayMode::kColor);
   ShowNameBoxMessage(ed, "Cannot write: No such file or directory");
   const std::string row21(ed.display.RowText(21));
@@ -330,7 +333,7 @@ INSTANTIATE_TEST_SUITE_P(LoadScreen, LoadNotFound,
                                          NotFoundCase{"Directory", "adir", false},
                                          NotFoundCase{"Unreadable", "secret", true},
                                          NotFoundCase{"Device", "/dev/zero", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST(LoadScreen, AnEmptyAnswerEmptiesTheNameAndLeavesTheDocument) {
   ScratchDir dir;

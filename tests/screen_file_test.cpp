@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "files/ScreenFile.h"
+#include "support/Cases.h"
 
 namespace tg {
 namespace {
+
+using test::PrintTo;
 
 const std::string kBlank(80, ' ');
 
@@ -58,13 +61,33 @@ struct ReadCase {
   std::vector<std::string> rows;  // the first rows; the rest are blank
 };
 
-class ReadingRules : public testing::TestWithParam<ReadCase> {};
+class ReadingRules : public testing::TestWithParam<ReadCase> {
+ protected:
+  ScreenRowsText Expected() const {
+    ScreenRowsText rows;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      rows[i] = i < GetParam().rows.size() ? Padded(GetParam().rows[i]) : kBlank;
+    }
+    return rows;
+  }
+};
 
 TEST_P(ReadingRules, GiveTheseRows) {
   const ScreenRowsText rows = Read(GetParam().bytes);
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    const std::string expected = i < GetParam().rows.size() ? Padded(GetParam().rows[i]) : kBlank;
-    EXPECT_EQ(rows[i], expected) << "row " << i + 1;
+  const ScreenRowsText expected = Expected();
+  for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i], expected[i]) << "row " << i + 1;
+}
+
+TEST_P(ReadingRules, GiveTheSameRowsHoweverTheBytesArePieced) {
+  const std::string& bytes = GetParam().bytes;
+  ScreenFileReader byByte;
+  for (const char& c : bytes) byByte.Feed(std::string_view(&c, 1));
+  EXPECT_EQ(byByte.Finish(), Expected()) << "byte by byte";
+  for (std::size_t split = 1; split < bytes.size(); ++split) {
+    ScreenFileReader twoPieces;
+    twoPieces.Feed(std::string_view(bytes).substr(0, split));
+    twoPieces.Feed(std::string_view(bytes).substr(split));
+    EXPECT_EQ(twoPieces.Finish(), Expected()) << "split at " << split;
   }
 }
 
@@ -100,11 +123,14 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"NoFinalCr", "ab\r\ncd", {"ab", "cd"}},
         ReadCase{"ShortLinePadded", "ABC", {"ABC"}},
         ReadCase{"LongLineCut", std::string(100, 'x') + "\r\nnext", {std::string(80, 'x'), "next"}},
+        ReadCase{"LineFeedPastColumn80",
+                 std::string(80, 'x') + "\nyy\rnext",
+                 {std::string(80, 'x'), "next"}},
         ReadCase{"TabsAndControlsKept", "\t\x1b[2J\x07\r", {"\t\x1b[2J\x07"}},
         ReadCase{"HighCodesKept", "\xdb\xb0\xff\r", {"\xdb\xb0\xff"}},
         ReadCase{"ThreeLines", Lines(3), LineTexts(3)},
         ReadCase{"ThirtyLinesKeepTheFirst24", Lines(30), LineTexts(24)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 TEST(ScreenFileReader, GivesTheSameRowsHoweverTheBytesArePieced) {
   const std::string bytes = std::string("a\n\0\rb\r", 6) + "\r\n" + std::string(90, 'y') +

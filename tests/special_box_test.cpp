@@ -3,6 +3,8 @@
 #include <array>
 #include <vector>
 
+#include "support/BoxShapes.h"
+#include "support/Cases.h"
 #include "support/Harness.h"
 #include "support/Keys.h"
 #include "support/Moves.h"
@@ -21,25 +23,21 @@ unsigned At(const Harness& h, int row, int col) {
   return h.display().at(row, col).ch;
 }
 
+// The first columns of the eight samples.
+constexpr std::array<int, 8> kSampleCols = {10, 19, 28, 36, 44, 52, 60, 68};
+
 TEST(SpecialBoxMenu, SelectionScreenLayout) {
   Harness h;
   h.Type("doc");
   h.Press({keys::F(3)});
   EXPECT_EQ(h.ScreenRow(1), std::string(80, ' '));
-  EXPECT_EQ(h.ScreenRow(3).substr(28, 23), "\xb3Special Box Selection\xb3");
-  EXPECT_EQ(h.ScreenRow(2).substr(28, 23), Codes({218}) + std::string(21, '\xc4') + Codes({191}));
-  EXPECT_EQ(h.ScreenRow(4).substr(28, 23), Codes({192}) + std::string(21, '\xc4') + Codes({217}));
-  // Samples: style 1 with its crossed sides, style 8 at the right end.
-  EXPECT_EQ(h.ScreenRow(9).substr(9, 3), Codes({201, 186, 187}));
-  EXPECT_EQ(h.ScreenRow(10).substr(9, 3), Codes({205, ' ', 205}));
-  EXPECT_EQ(h.ScreenRow(11).substr(9, 3), Codes({200, 186, 188}));
-  EXPECT_EQ(h.ScreenRow(9).substr(18, 3), Codes({213, 205, 184}));
-  EXPECT_EQ(h.ScreenRow(10).substr(35, 3), Codes({219, ' ', 219}));
-  EXPECT_EQ(h.ScreenRow(11).substr(67, 3), Codes({192 + 5, 196, 197}));
-  const std::array<int, 8> digitCols = {11, 20, 29, 37, 45, 53, 61, 69};
+  EXPECT_EQ(h.ScreenRow(3).substr(29, 21), "Special Box Selection");
+  EXPECT_TRUE(IsFrame([&h](int row, int col) { return h.display().at(row, col).ch; }, 2, 29, 4, 51,
+                      false, false));
+  // The samples (see EachSampleIsTheBoxItsDigitChooses) with their digits under them.
   for (int i = 0; i < 8; ++i) {
-    EXPECT_EQ(At(h, 13, digitCols[i]), static_cast<unsigned>('1' + i)) << "digit " << i + 1;
-    EXPECT_EQ(At(h, 10, digitCols[i]), unsigned{' '}) << "sample " << i + 1 << " is hollow";
+    EXPECT_EQ(At(h, 13, kSampleCols[i] + 1), static_cast<unsigned>('1' + i)) << "digit " << i + 1;
+    EXPECT_EQ(At(h, 10, kSampleCols[i] + 1), unsigned{' '}) << "sample " << i + 1 << " is hollow";
   }
   // The two frames of 240 with their texts, and 9 and X under them.
   EXPECT_EQ(h.ScreenRow(16).substr(10, 16), Codes({201}) + std::string(14, '\xf0') + Codes({187}));
@@ -58,6 +56,9 @@ struct PresetCase {
   char key;
   std::array<int, 6> codes;  // UL, UR, LL, LR, HS, VS
 };
+void PrintTo(const PresetCase& c, std::ostream* os) {
+  *os << "style " << c.key;
+}
 
 class Presets : public testing::TestWithParam<PresetCase> {};
 
@@ -89,7 +90,31 @@ INSTANTIATE_TEST_SUITE_P(SpecialBoxMenu, Presets,
                                          PresetCase{'5', {176, 176, 176, 176, 176, 176}},
                                          PresetCase{'6', {178, 178, 178, 178, 178, 178}},
                                          PresetCase{'7', {206, 206, 206, 206, 205, 186}},
-                                         PresetCase{'8', {197, 197, 197, 197, 196, 179}}));
+                                         PresetCase{'8', {197, 197, 197, 197, 196, 179}}),
+                         [](const testing::TestParamInfo<PresetCase>& info) {
+                           return std::string("Style") + info.param.key;
+                         });
+
+TEST(SpecialBoxMenu, EachSampleIsTheBoxItsDigitChooses) {
+  Harness h;
+  for (int n = 1; n <= 8; ++n) {
+    h.Press({keys::F(3)});
+    const int c = kSampleCols[static_cast<std::size_t>(n - 1)];
+    const auto cell = [&](int row, int col) { return One(static_cast<int>(At(h, row, col))); };
+    const std::string ul = cell(9, c), hs = cell(9, c + 1), ur = cell(9, c + 2);
+    const std::string vs = cell(10, c), ll = cell(11, c), lr = cell(11, c + 2);
+    EXPECT_EQ(cell(10, c + 2), vs) << "style " << n;
+    EXPECT_EQ(cell(11, c + 1), hs) << "style " << n;
+    h.Press({keys::Char(static_cast<char>('0' + n))});
+    const SpecialBox& box = h.editor().specialBox;
+    EXPECT_EQ(box.ul, ul) << "style " << n;
+    EXPECT_EQ(box.ur, ur) << "style " << n;
+    EXPECT_EQ(box.ll, ll) << "style " << n;
+    EXPECT_EQ(box.lr, lr) << "style " << n;
+    EXPECT_EQ(box.hs, hs) << "style " << n;
+    EXPECT_EQ(box.vs, vs) << "style " << n;
+  }
+}
 
 TEST(SpecialBoxMenu, OtherKeysAreIgnoredAndXLeavesTheBoxAsItWas) {
   Harness h;
@@ -122,9 +147,22 @@ TEST(SpecialBoxMenu, StyleOneDrawsItsSidesCrossed) {
   h.Press({keys::AltHome});
   MoveTo(h, 5, 8);
   h.Press({keys::PgDn});
-  EXPECT_EQ(h.DocRow(3).substr(3, 5), Codes({201, 186, 186, 186, 187}));
-  EXPECT_EQ(h.DocRow(4).substr(3, 5), Codes({205, ' ', ' ', ' ', 205}));
-  EXPECT_EQ(h.DocRow(5).substr(3, 5), Codes({200, 186, 186, 186, 188}));
+  // Corners of a double box; the vertical line along the top and bottom, the
+  // horizontal one down the sides.
+  const auto arms = [&h](int row, int col) {
+    return ArmsOf(static_cast<std::uint8_t>(h.DocRow(row)[col - 1]));
+  };
+  EXPECT_EQ(arms(3, 4), "DR");
+  EXPECT_EQ(arms(3, 8), "DL");
+  EXPECT_EQ(arms(5, 4), "UR");
+  EXPECT_EQ(arms(5, 8), "UL");
+  for (int col = 5; col <= 7; ++col) {
+    EXPECT_EQ(arms(3, col), "UD") << "top, column " << col;
+    EXPECT_EQ(arms(5, col), "UD") << "bottom, column " << col;
+  }
+  EXPECT_EQ(arms(4, 4), "LR");
+  EXPECT_EQ(arms(4, 8), "LR");
+  EXPECT_EQ(h.DocRow(4).substr(4, 3), "   ");
 }
 
 TEST(SpecialBoxMenu, TrappedKeysLeftOnDoNotTouchTheDocumentWhileItIsUp) {

@@ -3,12 +3,15 @@
 #include <vector>
 
 #include "editor/CommandLine.h"
+#include "support/Cases.h"
 #include "support/Harness.h"
 #include "support/Keys.h"
 #include "support/Moves.h"
 
 namespace tg::test {
 namespace {
+
+using test::PrintTo;
 
 struct CommandLineCase {
   const char* name;
@@ -44,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{
             "FileNameWithBlanks", {"M", "my pic.scr"}, false, DisplayMode::kMono, "my pic.scr"},
         CommandLineCase{"EmptyFirstWord", {"", "pic.scr"}, false, DisplayMode::kColor, "pic.scr"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(Startup, BeginsWithBlankDocumentAndBlockCursorAtTopLeft) {
   Harness h;

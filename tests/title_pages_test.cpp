@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "screenkit/ExplodingWindow.h"
+#include "support/BoxShapes.h"
 #include "support/Harness.h"
 #include "support/Keys.h"
 
@@ -13,14 +14,17 @@ unsigned At(const Harness& h, int row, int col) {
   return h.display().at(row, col).ch;
 }
 
+// Whether the display shows a frame around (top, left)-(bottom, right).
+testing::AssertionResult ShowsFrame(const Harness& h, int top, int left, int bottom, int right,
+                                    bool doubleAcross, bool doubleDown) {
+  const auto at = [&h](int row, int col) { return h.display().at(row, col).ch; };
+  return IsFrame(at, top, left, bottom, right, doubleAcross, doubleDown);
+}
+
 // The window both pages share: a double frame on rows 1 and 21, columns 3
 // and 80, with every cell of it and of its inside yellow on blue.
 void ExpectPageWindow(const Harness& h) {
-  EXPECT_EQ(At(h, 1, 3), 201u);
-  EXPECT_EQ(At(h, 1, 80), 187u);
-  EXPECT_EQ(At(h, 21, 3), 200u);
-  EXPECT_EQ(At(h, 21, 80), 188u);
-  EXPECT_EQ(At(h, 11, 3), 186u);
+  EXPECT_TRUE(ShowsFrame(h, 1, 3, 21, 80, true, true));
   for (int row = 1; row <= 21; ++row) {
     for (int col = 3; col <= 80; ++col) {
       ASSERT_EQ(h.display().at(row, col).attr, kYellowOnBlue) << row << "," << col;
@@ -39,20 +43,12 @@ TEST(TitlePages, TitlePageGrowsIntoViewWithBannerMottoAndCreditBox) {
             "\xba"
             "Tessellographer - Version 2.77"
             "\xba");
-  EXPECT_EQ(At(h, 3, 27), 201u);
-  EXPECT_EQ(At(h, 5, 58), 188u);
+  EXPECT_TRUE(ShowsFrame(h, 3, 27, 5, 58, true, true));
   EXPECT_EQ(h.ScreenRow(10).substr(12, 58),
             "`The Quality of a Program is Judged by its Opening Screen'");
   EXPECT_EQ(h.ScreenRow(12).substr(54, 9), "Anonymous");
   // The credit box keeps its right side wherever our texts stand in it.
-  EXPECT_EQ(At(h, 16, 30), 213u);
-  EXPECT_EQ(At(h, 16, 55), 184u);
-  for (int row = 17; row <= 19; ++row) {
-    EXPECT_EQ(At(h, row, 30), 179u) << row;
-    EXPECT_EQ(At(h, row, 55), 179u) << row;
-  }
-  EXPECT_EQ(At(h, 20, 30), 212u);
-  EXPECT_EQ(At(h, 20, 55), 190u);
+  EXPECT_TRUE(ShowsFrame(h, 16, 30, 20, 55, true, false));
 }
 
 TEST(TitlePages, AnyKeyTurnsEachPageAndNoneReachesTheEditor) {
@@ -63,14 +59,7 @@ TEST(TitlePages, AnyKeyTurnsEachPageAndNoneReachesTheEditor) {
   ExpectPageWindow(h);
   EXPECT_EQ(h.console().slept(), grown) << "the notice window appears at once";
   EXPECT_EQ(At(h, 4, 27), ' ') << "the title page is gone";
-  EXPECT_EQ(At(h, 13, 30), 218u);
-  EXPECT_EQ(At(h, 13, 53), 191u);
-  for (int row = 14; row <= 16; ++row) {
-    EXPECT_EQ(At(h, row, 30), 179u) << row;
-    EXPECT_EQ(At(h, row, 53), 179u) << row;
-  }
-  EXPECT_EQ(At(h, 17, 30), 192u);
-  EXPECT_EQ(At(h, 17, 53), 217u);
+  EXPECT_TRUE(ShowsFrame(h, 13, 30, 17, 53, false, false));
 
   h.Press({keys::Up});
   EXPECT_EQ(h.ScreenRow(25),

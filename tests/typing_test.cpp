@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "support/Cases.h"
 #include "support/Harness.h"
 #include "support/Keys.h"
 #include "support/Moves.h"
 
 namespace tg::test {
 namespace {
+
+using test::PrintTo;
 
 TEST(Typing, CharactersGoIntoDocumentAndDisplayAtTheCursor) {
   Harness h;
@@ -81,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MoveCase{"RightFromLastCellGoesToFirst", 24, 80, keys::Right, 1, 1},
                     MoveCase{"CtrlArrowMovesLikeArrow", 5, 5, keys::Extended(115, 75, shift::kCtrl),
                              5, 4}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(Typing, EnterNeitherSplitsNorInsertsARow) {
   Harness h;

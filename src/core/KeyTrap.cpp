@@ -4,8 +4,15 @@ namespace tg {
 namespace {
 
 // Keys 1 to 14 by physical key: the function keys, then the cursor keys.
-constexpr std::array<std::uint8_t, 15> kFixedScan = {
-    0, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68, scan::kUp, scan::kLeft, scan::kRight, scan::kDown};
+constexpr std::array<std::uint8_t, 15> kFixedScan = [] {
+  std::array<std::uint8_t, 15> scans{};
+  for (int n = 1; n <= 10; ++n) scans[n] = static_cast<std::uint8_t>(scan::kF1 + n - 1);
+  scans[11] = scan::kUp;
+  scans[12] = scan::kLeft;
+  scans[13] = scan::kRight;
+  scans[14] = scan::kDown;
+  return scans;
+}();
 
 bool Trapping(KeyTrap::State state) {
   return state != KeyTrap::State::kOff;

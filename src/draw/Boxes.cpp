@@ -5,6 +5,7 @@
 
 #include "core/Editor.h"
 #include "core/PutChar.h"
+#include "screenkit/BoxChars.h"
 
 namespace tg {
 namespace {
@@ -14,13 +15,18 @@ struct Frame {
   std::string ul, ur, ll, lr, hs, vs;
 };
 
-Frame FrameOf(const Editor& ed, BoxMark::Kind kind) {
+Frame FrameOf(const FrameChars& f) {
   auto one = [](std::uint8_t code) { return std::string(1, static_cast<char>(code)); };
+  return {one(f.topLeft),     one(f.topRight),   one(f.bottomLeft),
+          one(f.bottomRight), one(f.horizontal), one(f.vertical)};
+}
+
+Frame FrameOf(const Editor& ed, BoxMark::Kind kind) {
   switch (kind) {
     case BoxMark::Kind::kSingle:
-      return {one(218), one(191), one(192), one(217), one(196), one(179)};
+      return FrameOf(boxchar::kSingleFrame);
     case BoxMark::Kind::kDouble:
-      return {one(201), one(187), one(200), one(188), one(205), one(186)};
+      return FrameOf(boxchar::kDoubleFrame);
     case BoxMark::Kind::kSpecial: {
       const SpecialBox& s = ed.specialBox;
       return {s.ul, s.ur, s.ll, s.lr, s.hs, s.vs};

@@ -5,6 +5,7 @@
 #include "core/Editor.h"
 #include "core/Keyboard.h"
 #include "core/PutChar.h"
+#include "screenkit/BoxChars.h"
 
 namespace tg {
 namespace {
@@ -17,16 +18,16 @@ struct Junction {
   std::uint8_t code;
 };
 constexpr std::array<Junction, 10> kJunctions = {{
-    {'w', 194},
-    {'W', 203},  // on a top side: branch down
-    {'a', 195},
-    {'A', 204},  // on a left side: branch right
-    {'s', 180},
-    {'S', 185},  // on a right side: branch left
-    {'z', 193},
-    {'Z', 202},  // on a bottom side: branch up
-    {'x', 197},
-    {'X', 206},  // four-way crossing
+    {'w', boxchar::kSingleTeeDown},
+    {'W', boxchar::kDoubleTeeDown},
+    {'a', boxchar::kSingleTeeRight},
+    {'A', boxchar::kDoubleTeeRight},
+    {'s', boxchar::kSingleTeeLeft},
+    {'S', boxchar::kDoubleTeeLeft},
+    {'z', boxchar::kSingleTeeUp},
+    {'Z', boxchar::kDoubleTeeUp},
+    {'x', boxchar::kSingleCross},
+    {'X', boxchar::kDoubleCross},
 }};
 
 }  // namespace

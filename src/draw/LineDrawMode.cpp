@@ -15,20 +15,19 @@
 #include "draw/Boxes.h"
 #include "draw/Intersection.h"
 #include "help/HelpScreens.h"
+#include "screenkit/BoxChars.h"
 
 namespace tg {
 namespace {
 
-// The line pieces, by the two sides of the cell the path joins.
+// The line pieces, by the two sides of the cell the path joins: the
+// characters of a frame in the current style.
 enum Piece { kH, kV, kUL, kUR, kLL, kLR };
+constexpr std::array<std::uint8_t FrameChars::*, 6> kPieceChars = {
+    &FrameChars::horizontal, &FrameChars::vertical,   &FrameChars::topLeft,
+    &FrameChars::topRight,   &FrameChars::bottomLeft, &FrameChars::bottomRight};
 
 // clang-format off
-constexpr std::array<std::array<std::uint8_t, 6>, 2> kPieces = {{
-    //  H    V   UL   UR   LL   LR
-    {{196, 179, 218, 191, 192, 217}},  // single lines
-    {{205, 186, 201, 187, 200, 188}},  // double lines
-}};
-
 // The piece for the cell under the cursor, by the direction the path entered
 // it (rows: none, up, left, right, down) and the direction it leaves (columns:
 // up, left, right, down).
@@ -48,7 +47,8 @@ void (*const kMoves[])(Editor&, int) = {nullptr, MoveUp, MoveLeft, MoveRight, Mo
 void DrawingMove(Editor& ed, Direction d) {
   LineDrawState& pen = ed.lineDraw;
   const Piece piece = kPieceFor[static_cast<int>(pen.lastDirection)][static_cast<int>(d) - 1];
-  ed.currentKey = std::string(1, static_cast<char>(kPieces[pen.doubleLines][piece]));
+  const FrameChars& style = pen.doubleLines ? boxchar::kDoubleFrame : boxchar::kSingleFrame;
+  ed.currentKey = std::string(1, static_cast<char>(style.*kPieceChars[piece]));
   PutChar(ed);
   pen.lastDirection = d;
   kSteps[static_cast<int>(d)](ed);
@@ -93,28 +93,29 @@ struct DrawKey {
   Handler handler;
 };
 
+using shift::kAlt, shift::kCtrl, shift::kNone;
 const std::array<DrawKey, 21> kDrawKeys = {{
-    {1, 0, 0, {LineDrawHelp}},
-    {2, 0, 0, {ToggleStyle}},
-    {3, 0, 0, {TogglePen}},
-    {4, 0, 0, {RedrawKey}},
-    {5, 0, 0, {IntersectionCommand}},
-    {10, 0, 0, {LeaveLineDraw}},
-    {11, 0, 0, {ArrowKey, static_cast<int>(Direction::kUp)}},
-    {12, 0, 0, {ArrowKey, static_cast<int>(Direction::kLeft)}},
-    {13, 0, 0, {ArrowKey, static_cast<int>(Direction::kRight)}},
-    {14, 0, 0, {ArrowKey, static_cast<int>(Direction::kDown)}},
-    {15, 0, 82, {InsertCharacter}},    // Ins
-    {16, 0, 83, {DeleteCharacter}},    // Del
-    {17, 0, 71, {MarkSingleCorner}},   // Home
-    {18, 0, 81, {DrawBox}},            // PgDn
-    {19, 4, 71, {MarkDoubleCorner}},   // Ctrl+Home
-    {20, 8, 71, {MarkSpecialCorner}},  // Alt+Home
-    {21, 4, 17, {EraseUp}},            // Ctrl+W
-    {22, 4, 44, {EraseDown}},          // Ctrl+Z
-    {23, 4, 30, {EraseLeft}},          // Ctrl+A
-    {24, 4, 31, {EraseRight}},         // Ctrl+S
-    {25, 8, 19, {ShowRuler}},          // Alt+R
+    {1, kNone, 0, {LineDrawHelp}},
+    {2, kNone, 0, {ToggleStyle}},
+    {3, kNone, 0, {TogglePen}},
+    {4, kNone, 0, {RedrawKey}},
+    {5, kNone, 0, {IntersectionCommand}},
+    {10, kNone, 0, {LeaveLineDraw}},
+    {11, kNone, 0, {ArrowKey, static_cast<int>(Direction::kUp)}},
+    {12, kNone, 0, {ArrowKey, static_cast<int>(Direction::kLeft)}},
+    {13, kNone, 0, {ArrowKey, static_cast<int>(Direction::kRight)}},
+    {14, kNone, 0, {ArrowKey, static_cast<int>(Direction::kDown)}},
+    {15, kNone, scan::kIns, {InsertCharacter}},
+    {16, kNone, scan::kDel, {DeleteCharacter}},
+    {17, kNone, scan::kHome, {MarkSingleCorner}},
+    {18, kNone, scan::kPgDn, {DrawBox}},
+    {19, kCtrl, scan::kHome, {MarkDoubleCorner}},
+    {20, kAlt, scan::kHome, {MarkSpecialCorner}},
+    {21, kCtrl, scan::kW, {EraseUp}},
+    {22, kCtrl, scan::kZ, {EraseDown}},
+    {23, kCtrl, scan::kA, {EraseLeft}},
+    {24, kCtrl, scan::kS, {EraseRight}},
+    {25, kAlt, scan::kR, {ShowRuler}},
 }};
 
 void BindDrawKeys(Editor& ed) {

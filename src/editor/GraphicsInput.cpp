@@ -19,22 +19,27 @@ struct GraphicsKey {
   Handler handler;
 };
 
+// The scan code of top-row digit key n (1 to 9).
+constexpr std::uint8_t DigitScan(int n) {
+  return static_cast<std::uint8_t>(scan::kDigit1 + n - 1);
+}
+
 // Keys 15 to 25 of graphics input: Alt+1..Alt+8 choose the set; Ctrl+C,
 // Alt+Del and Alt+Ins keep their line commands.
+using shift::kAlt, shift::kCtrl;
 const std::array<GraphicsKey, 11> kGraphicsKeys = {{
-    {15, 8, 2, {SelectCharSet, 1}},
-    {16, 8, 3, {SelectCharSet, 2}},
-    {17, 8, 4, {SelectCharSet, 3}},
-    {18, 8, 5, {SelectCharSet, 4}},
-    {19, 8, 6, {SelectCharSet, 5}},
-    {20, 8, 7, {SelectCharSet, 6}},
-    {21, 8, 8, {SelectCharSet, 7}},
-    {22, 8, 9, {SelectCharSet, 8}},
-    {23, 4, 46, {CentreLine}},
-    {24, 8, 83, {DeleteLine}},
-    {25, 8, 82, {InsertLine}},
+    {15, kAlt, DigitScan(1), {SelectCharSet, 1}},
+    {16, kAlt, DigitScan(2), {SelectCharSet, 2}},
+    {17, kAlt, DigitScan(3), {SelectCharSet, 3}},
+    {18, kAlt, DigitScan(4), {SelectCharSet, 4}},
+    {19, kAlt, DigitScan(5), {SelectCharSet, 5}},
+    {20, kAlt, DigitScan(6), {SelectCharSet, 6}},
+    {21, kAlt, DigitScan(7), {SelectCharSet, 7}},
+    {22, kAlt, DigitScan(8), {SelectCharSet, 8}},
+    {23, kCtrl, scan::kC, {CentreLine}},
+    {24, kAlt, scan::kDel, {DeleteLine}},
+    {25, kAlt, scan::kIns, {InsertLine}},
 }};
-
 void EnterGraphicsMode(Editor& ed) {
   ed.editMode = kGraphicsMode;
   ed.currentSet = 1;

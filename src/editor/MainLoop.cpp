@@ -33,13 +33,11 @@ const std::array<LoopKey, 8> kLoopKeys = {{
     {scan::kDel, DeleteCharacter, true},
     {scan::kHome, MarkSingleCorner, true},
     {scan::kPgDn, DrawBox, true},
-    {119, MarkDoubleCorner, true},         // Ctrl+Home
-    {46, CentreScreenHorizontally, true},  // Alt+C
-    {47, CentreScreenVertically, true},    // Alt+V
-    {19, ShowRuler, false},                // Alt+R
+    {extended::kCtrlHome, MarkDoubleCorner, true},
+    {extended::kAltC, CentreScreenHorizontally, true},
+    {extended::kAltV, CentreScreenVertically, true},
+    {extended::kAltR, ShowRuler, false},
 }};
-
-constexpr std::uint8_t kAltH = 35;
 
 void ActOnExtendedKey(Editor& ed, std::uint8_t code) {
   for (const LoopKey& key : kLoopKeys) {
@@ -48,7 +46,7 @@ void ActOnExtendedKey(Editor& ed, std::uint8_t code) {
     if (key.clearsLeaveMode) ed.leaveMode = 0;
     return;
   }
-  if (code == kAltH && ed.editMode == kGraphicsMode) GraphicsHelp(ed);
+  if (code == extended::kAltH && ed.editMode == kGraphicsMode) GraphicsHelp(ed);
 }
 
 void ActOnOrdinaryKey(Editor& ed, std::uint8_t ch) {

@@ -35,31 +35,31 @@ struct ModeKey {
 };
 
 // Keys 1 to 22 of the main mode, in key order.
+using shift::kAlt, shift::kCtrl, shift::kNone;
 const std::array<ModeKey, 22> kMainKeys = {{
-    {0, 0, {MainHelp}},             // F1  Help
-    {0, 0, {FileMenu}},             // F2  File
-    {0, 0, {SpecialBoxMenu}},       // F3  AltBox
-    {0, 0, {ExportScreen}},         // F4  Prog
-    {0, 0, {IntersectionCommand}},  // F5  Xing
-    {0, 0, {LineDrawMode}},         // F6  Draw
-    {0, 0, {RedrawKey}},            // F7  Redraw
-    {0, 0, {ToggleEditMode}},       // F8  GRPH
-    {0, 0, {InitKey}},              // F9  Init
-    {0, 0, {ConfirmExit}},          // F10 Exit
-    {0, 0, {MoveUp}},               // Up
-    {0, 0, {MoveLeft}},             // Left
-    {0, 0, {MoveRight}},            // Right
-    {0, 0, {MoveDown}},             // Down
-    {4, 17, {EraseUp}},             // Ctrl+W
-    {4, 44, {EraseDown}},           // Ctrl+Z
-    {4, 30, {EraseLeft}},           // Ctrl+A
-    {4, 31, {EraseRight}},          // Ctrl+S
-    {8, 71, {MarkSpecialCorner}},   // Alt+Home
-    {4, 46, {CentreLine}},          // Ctrl+C
-    {8, 83, {DeleteLine}},          // Alt+Del
-    {8, 82, {InsertLine}},          // Alt+Ins
+    {kNone, 0, {MainHelp}},                    // F1  Help
+    {kNone, 0, {FileMenu}},                    // F2  File
+    {kNone, 0, {SpecialBoxMenu}},              // F3  AltBox
+    {kNone, 0, {ExportScreen}},                // F4  Prog
+    {kNone, 0, {IntersectionCommand}},         // F5  Xing
+    {kNone, 0, {LineDrawMode}},                // F6  Draw
+    {kNone, 0, {RedrawKey}},                   // F7  Redraw
+    {kNone, 0, {ToggleEditMode}},              // F8  GRPH
+    {kNone, 0, {InitKey}},                     // F9  Init
+    {kNone, 0, {ConfirmExit}},                 // F10 Exit
+    {kNone, 0, {MoveUp}},                      // Up
+    {kNone, 0, {MoveLeft}},                    // Left
+    {kNone, 0, {MoveRight}},                   // Right
+    {kNone, 0, {MoveDown}},                    // Down
+    {kCtrl, scan::kW, {EraseUp}},              // Ctrl+W
+    {kCtrl, scan::kZ, {EraseDown}},            // Ctrl+Z
+    {kCtrl, scan::kA, {EraseLeft}},            // Ctrl+A
+    {kCtrl, scan::kS, {EraseRight}},           // Ctrl+S
+    {kAlt, scan::kHome, {MarkSpecialCorner}},  // Alt+Home
+    {kCtrl, scan::kC, {CentreLine}},           // Ctrl+C
+    {kAlt, scan::kDel, {DeleteLine}},          // Alt+Del
+    {kAlt, scan::kIns, {InsertLine}},          // Alt+Ins
 }};
-
 }  // namespace
 
 void InstallTextModeKeys(Editor& ed) {

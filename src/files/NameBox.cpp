@@ -5,6 +5,7 @@
 #include "core/Editor.h"
 #include "core/Prompt.h"
 #include "files/FileFailure.h"
+#include "screenkit/BoxChars.h"
 
 namespace tg {
 namespace {
@@ -14,19 +15,16 @@ constexpr int kLeft = 30;
 constexpr std::size_t kInside = 27;
 constexpr int kAnswerCol = 40;
 
-// Line characters of the frame.
-constexpr char kUpperLeft = static_cast<char>(218);
-constexpr char kUpperRight = static_cast<char>(191);
-constexpr char kLowerLeft = static_cast<char>(192);
-constexpr char kLowerRight = static_cast<char>(217);
-constexpr char kHorizontal = static_cast<char>(196);
-constexpr char kVertical = static_cast<char>(179);
-
 void DrawBox(Editor& ed, std::size_t inside) {
+  const FrameChars& f = boxchar::kSingleFrame;
+  const auto row = [inside](std::uint8_t first, std::uint8_t middle, std::uint8_t last) {
+    return static_cast<char>(first) + std::string(inside, static_cast<char>(middle)) +
+           static_cast<char>(last);
+  };
   const std::string rows[3] = {
-      kUpperLeft + std::string(inside, kHorizontal) + kUpperRight,
-      kVertical + std::string(inside, ' ') + kVertical,
-      kLowerLeft + std::string(inside, kHorizontal) + kLowerRight,
+      row(f.topLeft, f.horizontal, f.topRight),
+      row(f.vertical, ' ', f.vertical),
+      row(f.bottomLeft, f.horizontal, f.bottomRight),
   };
   for (int i = 0; i < 3; ++i) {
     ed.display.MoveCursor(kTop + i, kLeft);

@@ -5,27 +5,20 @@
 #include <cstdint>
 #include <string_view>
 
+#include "screenkit/BoxChars.h"
 #include "screenkit/VideoPrint.h"
 
 namespace tg {
 namespace {
 
-// The characters of a frame style: corners, horizontal and vertical line.
-struct FrameStyle {
-  std::uint8_t upperLeft, horizontal, upperRight;
-  std::uint8_t vertical;
-  std::uint8_t lowerLeft, lowerRight;
-};
-
-// clang-format off
-constexpr std::array<FrameStyle, 5> kFrameStyles = {{
+// The frame of each style.
+constexpr std::array<FrameChars, 5> kFrameStyles = {{
     {' ', ' ', ' ', ' ', ' ', ' '},  // 0 a plain panel
-    {218, 196, 191, 179, 192, 217},  // 1 single lines
-    {201, 205, 187, 186, 200, 188},  // 2 double lines
-    {214, 196, 183, 186, 211, 189},  // 3 double sides, single top and bottom
-    {213, 205, 184, 179, 212, 190},  // 4 single sides, double top and bottom
+    boxchar::kSingleFrame,           // 1
+    boxchar::kDoubleFrame,           // 2
+    boxchar::kDoubleDownFrame,       // 3 double sides, single top and bottom
+    boxchar::kDoubleAcrossFrame,     // 4 single sides, double top and bottom
 }};
-// clang-format on
 
 constexpr std::uint8_t kShadeChar = 176;
 constexpr int kColumnsPerStep = 3;
@@ -82,11 +75,11 @@ void DrawShadow(Display& display, const Rect& r, WindowRequest& req) {
 }
 
 void DrawStep(Display& display, const Rect& r, WindowRequest& req) {
-  const FrameStyle& s = kFrameStyles[static_cast<std::size_t>(req.style)];
+  const FrameChars& s = kFrameStyles[static_cast<std::size_t>(req.style)];
   const int width = r.right - r.left + 1;
   const std::uint8_t attr = ColorAttr(req.foreground, req.background);
 
-  std::string top = FrameRow(s.upperLeft, s.horizontal, s.upperRight, width);
+  std::string top = FrameRow(s.topLeft, s.horizontal, s.topRight, width);
   const bool titled = !req.title.empty() && static_cast<int>(req.title.size()) <= width - 3;
   if (titled) top.replace(1, req.title.size() + 2, "[" + req.title + "]");
   PrintOnScreen(display, top, r.top - 1, r.left - 1, attr, req);
@@ -98,7 +91,7 @@ void DrawStep(Display& display, const Rect& r, WindowRequest& req) {
   for (int row = r.top; row <= r.bottom; ++row) {
     PrintOnScreen(display, side, row, r.left - 1, attr, req);
   }
-  PrintOnScreen(display, FrameRow(s.lowerLeft, s.horizontal, s.lowerRight, width), r.bottom + 1,
+  PrintOnScreen(display, FrameRow(s.bottomLeft, s.horizontal, s.bottomRight, width), r.bottom + 1,
                 r.left - 1, attr, req);
   if (req.shadow != 0) DrawShadow(display, r, req);
 }

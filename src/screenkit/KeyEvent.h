@@ -6,6 +6,7 @@ namespace tg {
 
 // Bits of the shift state byte that comes with every key press.
 namespace shift {
+constexpr std::uint8_t kNone = 0;
 constexpr std::uint8_t kRightShift = 1;
 constexpr std::uint8_t kLeftShift = 2;
 constexpr std::uint8_t kShift = kRightShift | kLeftShift;  // either Shift key sets both
@@ -40,7 +41,15 @@ constexpr std::uint8_t kEsc = 1;
 constexpr std::uint8_t kDigit1 = 2;  // top-row digits 1..9, 0 are 2..11
 constexpr std::uint8_t kBackspace = 14;
 constexpr std::uint8_t kTab = 15;
+constexpr std::uint8_t kW = 17;
+constexpr std::uint8_t kR = 19;
 constexpr std::uint8_t kEnter = 28;
+constexpr std::uint8_t kA = 30;
+constexpr std::uint8_t kS = 31;
+constexpr std::uint8_t kH = 35;
+constexpr std::uint8_t kZ = 44;
+constexpr std::uint8_t kC = 46;
+constexpr std::uint8_t kV = 47;
 constexpr std::uint8_t kSpace = 57;
 constexpr std::uint8_t kF1 = 59;  // F1..F10 are 59..68
 constexpr std::uint8_t kF10 = 68;
@@ -61,5 +70,15 @@ constexpr std::uint8_t kDel = 83;
 // answer, but an answer refuses it audibly.
 constexpr std::uint8_t kNoCodePageForm = 255;
 }  // namespace scan
+
+// Extended codes of key combinations. A key alone gives its scan code, and so
+// does a letter with Alt.
+namespace extended {
+constexpr std::uint8_t kAltR = scan::kR;
+constexpr std::uint8_t kAltH = scan::kH;
+constexpr std::uint8_t kAltC = scan::kC;
+constexpr std::uint8_t kAltV = scan::kV;
+constexpr std::uint8_t kCtrlHome = 119;
+}  // namespace extended
 
 }  // namespace tg

@@ -15,20 +15,9 @@ source "$(dirname "${BASH_SOURCE[0]}")/tmux_lib.sh"
 # The program runs in a directory of its own, where the screen file lands.
 mkdir "$work/files"
 
-# The pane runs a shell that starts the program in that directory with the
-# given arguments, and reports afterwards how it ended and whether the
-# terminal modes came back.
-cat >"$work/pane.sh" <<EOF
-#!/bin/sh
-cd "$work/files" || exit 1
-modes=\$(stty -g)
-"$program" "\$@"
-status=\$?
-if [ "\$(stty -g)" = "\$modes" ]; then echo "modes restored"; else echo "modes NOT restored"; fi
-echo "exited with \$status"
-exec sleep 600
-EOF
-chmod +x "$work/pane.sh"
+# The pane starts the program in that directory with the given arguments.
+write_pane_script "cd \"$work/files\" || exit 1
+\"$program\" \"\$@\""
 
 # Starts the program with arguments "$@" and passes the two start-up pages.
 start() {
@@ -56,8 +45,7 @@ finish() {
 
 start
 text "Saved"
-keys Home Down Down Right Right Right PgDn
-wait_for "the box" shows "└──┘"
+draw_small_box
 [[ $(row 1) == "Saved┌──┐" && $(row 2) == "     │  │" && $(row 3) == "     └──┘" ]] ||
   fail "the drawing reads '$(row 1)' '$(row 2)' '$(row 3)'"
 

@@ -36,6 +36,23 @@ set -sg escape-time 0
 set -g status off
 CONF
 
+# Writes $work/pane.sh, the shell a pane runs: it notes the terminal modes,
+# runs the lines of sh given as $1 (the program last, "$@" being the pane's
+# arguments), then says how the program ended and whether the modes came
+# back, and stays open.
+write_pane_script() {
+  cat >"$work/pane.sh" <<EOF
+#!/bin/sh
+modes=\$(stty -g)
+$1
+status=\$?
+if [ "\$(stty -g)" = "\$modes" ]; then echo "modes restored"; else echo "modes NOT restored"; fi
+echo "exited with \$status"
+exec sleep 600
+EOF
+  chmod +x "$work/pane.sh"
+}
+
 screen() { tmux_ capture-pane -p -t tg; }
 row() { screen | sed -n "${1}p"; }
 shows() { [[ $(screen) == *"$1"* ]]; }
@@ -54,3 +71,10 @@ wait_for() {
 
 keys() { tmux_ send-keys -t tg "$@"; }
 text() { tmux_ send-keys -t tg -l "$1"; }
+
+# Draws a single box of three rows by four columns from the cursor: Home marks
+# the corner, PgDn two rows down and three columns right draws it.
+draw_small_box() {
+  keys Home Down Down Right Right Right PgDn
+  wait_for "the box" shows "└──┘"
+}

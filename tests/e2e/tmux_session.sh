@@ -12,20 +12,10 @@ readonly labels="1Help   2File   3AltBox 4Prog   5Xing   6Draw   7Redraw 8GRPH  
 # shellcheck source=tests/e2e/tmux_lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/tmux_lib.sh"
 
-# The pane runs a shell that starts the program, notes its pid, and reports
-# afterwards how it ended and whether the terminal modes came back. It runs
-# in the scratch directory, where the rescue file of the unsaved screen lands.
-cat >"$work/pane.sh" <<EOF
-#!/bin/sh
-cd "$work" || exit 1
-modes=\$(stty -g)
-sh -c 'echo \$\$ >"$work/pid"; exec "$program"'
-status=\$?
-if [ "\$(stty -g)" = "\$modes" ]; then echo "modes restored"; else echo "modes NOT restored"; fi
-echo "exited with \$status"
-exec sleep 600
-EOF
-chmod +x "$work/pane.sh"
+# The pane starts the program and notes its pid. It runs in the scratch
+# directory, where the rescue file of the unsaved screen lands.
+write_pane_script "cd \"$work\" || exit 1
+sh -c 'echo \$\$ >\"$work/pid\"; exec \"$program\"'"
 
 tmux_ new-session -d -s tg -x 80 -y 25 -e LANG=C.UTF-8 "$work/pane.sh" ||
   fail "tmux could not start a session"
@@ -63,8 +53,7 @@ wait_for "the key after Ctrl+Home" shows "!"
 keys F9
 row_1_blank() { [[ -z $(row 1) ]]; }  # read afresh at each try
 wait_for "a blank screen after F9" row_1_blank
-keys Home Down Down Right Right Right PgDn
-wait_for "the box" shows "└──┘"
+draw_small_box
 [[ $(row 1) == "┌──┐" && $(row 2) == "│  │" && $(row 3) == "└──┘" ]] ||
   fail "the box reads '$(row 1)' '$(row 2)' '$(row 3)'"
 keys F6

@@ -3,23 +3,13 @@
 // own decimal form is itself.
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
 #include "core/AnswerParsing.h"
+#include "support/FuzzInput.h"
 
-namespace {
-
-void Require(bool ok, const char* what) {
-  if (!ok) {
-    std::fprintf(stderr, "answer parsing fault: %s\n", what);
-    std::abort();
-  }
-}
-
-}  // namespace
+using tg::test::Require;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view line(reinterpret_cast<const char*>(data), size);

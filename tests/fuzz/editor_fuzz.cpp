@@ -5,14 +5,16 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "FuzzConsole.h"
 #include "editor/Init.h"
+#include "support/FakeConsole.h"
 #include "support/FuzzKeys.h"
+#include "support/Invariants.h"
 
 namespace {
 
@@ -36,12 +38,20 @@ void WorkInScratchFolder() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   WorkInScratchFolder();
-  tg::fuzz::FuzzConsole console(tg::test::FuzzKeys({data, size}));
+  // One key each time the editor waits, as a person typing slowly would,
+  // with the invariants checked every time before it.
+  tg::test::FakeConsole console(tg::test::FakeConsole::Pacing::kOnePerWait);
+  console.Push(tg::test::FuzzKeys({data, size}));
   tg::Editor editor(console, tg::DisplayMode::kColor);
-  console.Watch(&editor);
+  console.onWait = [&] {
+    const std::string wrong = tg::test::CheckInvariants(editor);
+    if (wrong.empty()) return;
+    std::fprintf(stderr, "invariant broken after key %zu: %s\n", console.taken(), wrong.c_str());
+    std::abort();
+  };
   try {
     tg::RunEditor(editor);  // returns when a key sequence confirmed the exit
-  } catch (const tg::fuzz::FuzzConsole::OutOfKeys&) {
+  } catch (const tg::test::FakeConsole::OutOfKeys&) {
   }
   return 0;
 }

@@ -4,22 +4,16 @@
 
 #include <array>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "files/ScreenFile.h"
+#include "support/FuzzInput.h"
 
 namespace {
 
-void Require(bool ok, const char* what) {
-  if (!ok) {
-    std::fprintf(stderr, "screen file fault: %s\n", what);
-    std::abort();
-  }
-}
+using tg::test::Require;
 
 // The reading rules, written as plainly as they read.
 tg::ScreenRowsText ReadPlainly(std::string_view bytes) {
@@ -59,9 +53,9 @@ tg::ScreenRowsText ReadPlainly(std::string_view bytes) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size == 0) return 0;
-  const unsigned chunking = data[0];
-  const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
+  tg::test::ChunkedInput input;
+  if (!tg::test::ChunkedInput::Read(data, size, input)) return 0;
+  const std::string_view bytes = input.bytes;
 
   tg::ScreenFileReader whole;
   whole.Feed(bytes);
@@ -69,10 +63,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const std::string& row : rows) Require(row.size() == 80, "a row not 80 long");
 
   tg::ScreenFileReader pieces;
-  for (std::size_t at = 0, step = 0; at < bytes.size() && !pieces.done(); ++step) {
-    const std::size_t length = 1 + ((chunking >> (step % 8)) & 7) * (step % 3);
-    pieces.Feed(bytes.substr(at, length));
-    at += length;
+  for (const std::string_view piece : input.Pieces()) {
+    if (pieces.done()) break;
+    pieces.Feed(piece);
   }
   Require(pieces.Finish() == rows, "the pieces changed the rows");
   Require(ReadPlainly(bytes) == rows, "the rows differ from the reading rules");
