@@ -59,15 +59,8 @@ shows() { [[ $(screen) == *"$1"* ]]; }
 flag() { tmux_ display -p -t tg "#{$1}"; }
 
 # Waits up to 10 s for a command to succeed.
-wait_for() {
-  local what=$1
-  shift
-  for ((i = 0; i < 200; i++)); do
-    if "$@"; then return 0; fi
-    sleep 0.05
-  done
-  fail "timed out waiting for $what"
-}
+# shellcheck source=tests/e2e/wait_for.sh
+source "$(dirname "${BASH_SOURCE[0]}")/wait_for.sh"
 
 keys() { tmux_ send-keys -t tg "$@"; }
 text() { tmux_ send-keys -t tg -l "$1"; }

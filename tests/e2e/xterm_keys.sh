@@ -64,15 +64,9 @@ fi
 export DISPLAY=":$(cat "$work/display")"
 
 # Waits up to 20 s for a command to succeed.
-wait_for() {
-  local what=$1
-  shift
-  for ((i = 0; i < 200; i++)); do
-    if "$@"; then return 0; fi
-    sleep 0.1
-  done
-  fail "timed out waiting for $what"
-}
+wait_step=0.1
+# shellcheck source=tests/e2e/wait_for.sh
+source "$(dirname "${BASH_SOURCE[0]}")/wait_for.sh"
 
 # The xterm's shell: asks xterm for the two settings, runs the program, asks
 # again; then once more with the settings turned on beforehand, as a user's
