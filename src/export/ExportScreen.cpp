@@ -4,10 +4,8 @@
 #include "core/Redraw.h"
 #include "export/ExportLines.h"
 #include "export/ExportQuestions.h"
-#include "files/FileFailure.h"
-#include "files/FileNames.h"
 #include "files/NameBox.h"
-#include "files/SafeWrite.h"
+#include "files/WriteUnderFileName.h"
 
 namespace tg {
 namespace {
@@ -30,10 +28,7 @@ void ExportScreen(Editor& ed, int) {
   const ExportSettings settings = AskExportSettings(ed);
   const ExportLines lines = BuildExportLines(ed.doc, settings);
   AskExportFileName(ed);
-  WriteInNameBox(ed, "Saving  ");
-  const std::string error =
-      WriteFileSafely(SystemName(ed.fileName), FormatExportFile(lines), ed.keptFiles);
-  if (!error.empty()) ReportFileFailure(ed, "Cannot write: " + error);
+  WriteUnderFileName(ed, FormatExportFile(lines));
   Redraw(ed);
   ed.leaveMode = 1;
   ed.restoreMain = 1;

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +12,7 @@
 
 #include "core/Editor.h"
 #include "core/UnsavedChanges.h"
+#include "files/CurrentDirectory.h"
 #include "files/SafeWrite.h"
 #include "files/ScreenFile.h"
 
@@ -23,11 +23,6 @@ constexpr int kMoreNames = 99;  // RESCUE1.SCR to RESCUE99.SCR
 
 std::string RescueName(int number) {
   return number == 0 ? "RESCUE.SCR" : "RESCUE" + std::to_string(number) + ".SCR";
-}
-
-std::string CurrentDirectory() {
-  char path[PATH_MAX];
-  return ::getcwd(path, sizeof path) != nullptr ? path : ".";
 }
 
 std::string HomeDirectory() {

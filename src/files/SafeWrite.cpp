@@ -257,6 +257,14 @@ std::string FillNewFile(int fd, std::string_view bytes) {
   return {};
 }
 
+// Makes `temp` a new file in `dir` holding `bytes`, flushed and checked, with
+// the permission bits of a new file; it still has to get its name.
+std::string MakeNewFile(const std::string& dir, std::string_view bytes, TempFile& temp) {
+  if (const int error = temp.Create(dir)) return Reason(error);
+  if (::fchmod(temp.fd(), NewFileMode()) != 0) return Reason(errno);
+  return FillNewFile(temp.fd(), bytes);
+}
+
 bool IsNoRightToCreate(int error) {
   return error == EACCES || error == EPERM || error == EROFS;
 }
@@ -402,9 +410,7 @@ std::string WriteFileSafely(std::string_view name, std::string_view bytes, KeptF
   if (::stat(old.path.c_str(), &old.info) != 0) {
     if (errno != ENOENT) return Reason(errno);
     TempFile temp;
-    if (const int error = temp.Create(old.dir)) return Reason(error);
-    if (::fchmod(temp.fd(), NewFileMode()) != 0) return Reason(errno);
-    if (std::string error = FillNewFile(temp.fd(), bytes); !error.empty()) return error;
+    if (std::string error = MakeNewFile(old.dir, bytes, temp); !error.empty()) return error;
     if (const int error = temp.Replace(old.path)) return Reason(error);
     SyncDirectory(old.dir);
     return {};
@@ -439,9 +445,7 @@ std::string CreateFileSafely(std::string_view name, std::string_view bytes) {
   const std::string dir = SplitPath(path).first;
   RemoveStaleTempFiles(dir);
   TempFile temp;
-  if (const int error = temp.Create(dir)) return Reason(error);
-  if (::fchmod(temp.fd(), NewFileMode()) != 0) return Reason(errno);
-  if (std::string error = FillNewFile(temp.fd(), bytes); !error.empty()) return error;
+  if (std::string error = MakeNewFile(dir, bytes, temp); !error.empty()) return error;
   if (const int error = temp.Link(path)) return Reason(error);
   SyncDirectory(dir);
   return {};

@@ -3,11 +3,9 @@
 #include "core/Editor.h"
 #include "core/Redraw.h"
 #include "core/UnsavedChanges.h"
-#include "files/FileFailure.h"
-#include "files/FileNames.h"
 #include "files/NameBox.h"
-#include "files/SafeWrite.h"
 #include "files/ScreenFile.h"
+#include "files/WriteUnderFileName.h"
 
 namespace tg {
 
@@ -18,14 +16,7 @@ void SaveScreen(Editor& ed, int) {
     if (answer.empty() && ed.fileName.empty()) break;  // nothing to save under
     if (!answer.empty()) ed.fileName = answer;
     if (ed.fileName.size() > kMaxFileName) continue;
-    WriteInNameBox(ed, "Saving  ");
-    const std::string error =
-        WriteFileSafely(SystemName(ed.fileName), FormatScreenFile(ed.doc), ed.keptFiles);
-    if (error.empty()) {
-      MarkDocumentSaved(ed);
-    } else {
-      ReportFileFailure(ed, "Cannot write: " + error);
-    }
+    if (WriteUnderFileName(ed, FormatScreenFile(ed.doc))) MarkDocumentSaved(ed);
     break;
   }
   Redraw(ed);

@@ -1,13 +1,10 @@
 #include "files/ShowDirectory.h"
 
-#include <unistd.h>
-
-#include <climits>
-
 #include "core/Editor.h"
 #include "core/Keyboard.h"
 #include "core/Redraw.h"
 #include "core/TrappedKeys.h"
+#include "files/CurrentDirectory.h"
 #include "files/DirectoryListing.h"
 
 namespace tg {
@@ -32,12 +29,6 @@ bool ListingGoesOn(Editor& ed) {
     if (const auto key = ReadKeyNoWait(ed)) return key->ch != kEscape && key->ch != kCtrlC;
     IdleUntilInput(ed);
   }
-}
-
-std::string CurrentDirectory() {
-  char path[PATH_MAX];
-  if (::getcwd(path, sizeof path) == nullptr) return ".";
-  return path;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "terminal/Utf8Probe.h"
+#include "terminal/WriteToTerminal.h"
 
 namespace tg {
 namespace {
@@ -184,19 +185,11 @@ bool TerminalConsole::HandleSignals() {
 }
 
 void TerminalConsole::WriteOut(std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = write(session_.outFd(), bytes.data(), bytes.size());
-    if (n > 0) {
-      bytes.remove_prefix(static_cast<std::size_t>(n));
-    } else if (n < 0 && errno == EAGAIN) {
-      pollfd output{session_.outFd(), POLLOUT, 0};
-      WaitForAny(&output, 1, -1);
-    } else if (n == 0 || errno != EINTR) {
-      EndSession();
-    }
-    // A terminal that takes no output must not keep an ending signal waiting.
+  // A terminal that takes no output must not keep an ending signal waiting.
+  const bool written = WriteToTerminal(session_.outFd(), bytes, [this] {
     if (signals_.ending() != 0) EndSession(signals_.ending());
-  }
+  });
+  if (!written) EndSession();
 }
 
 void TerminalConsole::EndSession(int signal) {

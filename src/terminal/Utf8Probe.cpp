@@ -10,6 +10,7 @@
 
 #include "terminal/CursorReport.h"
 #include "terminal/TerminalSize.h"
+#include "terminal/WriteToTerminal.h"
 
 namespace tg {
 namespace {
@@ -25,21 +26,6 @@ constexpr std::string_view kProbe =
     "\x1b[6n"    // where is the cursor now?
     "\x1b[0m"    // default rendition
     "\x1b[2K";   // the row blank again
-
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = write(fd, bytes.data(), bytes.size());
-    if (n > 0) {
-      bytes.remove_prefix(static_cast<std::size_t>(n));
-    } else if (n < 0 && errno == EAGAIN) {
-      pollfd output{fd, POLLOUT, 0};
-      poll(&output, 1, -1);
-    } else if (n == 0 || errno != EINTR) {
-      return false;
-    }
-  }
-  return true;
-}
 
 // Reads what has arrived within `until`; empty once the time is up or the
 // terminal is gone.
@@ -64,7 +50,7 @@ std::string ReadSome(int fd, Clock::time_point until) {
 
 Utf8Answer ProbeUtf8(int inFd, int outFd, std::chrono::milliseconds patience) {
   Utf8Answer answer;
-  if (!WriteAll(outFd, kProbe)) return answer;
+  if (!WriteToTerminal(outFd, kProbe)) return answer;
   const int row = std::min(kProbeRow, QueryTerminalSize(outFd).rows);
 
   const Clock::time_point until = Clock::now() + patience;
