@@ -1,32 +1,36 @@
 #!/usr/bin/env bash
-# Checks that every include in src/ points down the layers, or stays in its
-# own folder:
-#   screenkit < terminal < core < help < files < draw, specialbox, export
-#   < editor < app
-# Tools of the same floor (draw, specialbox, export) do not include each
-# other. Prints each include that points up or sideways and fails if any does.
+# Checks that every include in src/ points to the file's own folder or to a
+# layer it stands on, as the table of cmake/Layers.cmake says (the build
+# enforces the same table; this check names every offending line at once and
+# needs no build). Prints each include that points up or across and fails if
+# any does.
 set -euo pipefail
-src="${1:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/src}"
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+src="${1:-$root/src}"
+table="$root/cmake/Layers.cmake"
 
-declare -A floor=(
-  [screenkit]=0 [terminal]=1 [core]=2 [help]=3 [files]=4
-  [draw]=5 [specialbox]=5 [export]=5 [editor]=6 [app]=7
-)
+# allowed[LAYER]=" LAYER and every layer it stands on "
+declare -A allowed
+while read -r name rest; do
+  allowed[$name]=" $name ${rest#ON } "
+done < <(sed -nE 's/^tg_add_layer\(([a-z]+) *(ON [a-z ]+)?\)$/\1 \2/p' "$table")
+app_line=$(sed -nE 's/^set\(TG_APP_LAYERS ([a-z ]+)\)$/\1/p' "$table")
+allowed[app]=" app $app_line "
+((${#allowed[@]} > 2)) || { echo "no layers read from $table" >&2; exit 1; }
 
 bad=0
 while IFS= read -r file; do
   from=${file#"$src"/}
   from=${from%%/*}
-  if [[ -z ${floor[$from]+set} ]]; then
-    echo "$file: folder '$from' has no floor in this check" >&2
+  if [[ -z ${allowed[$from]+set} ]]; then
+    echo "$file: folder '$from' is not a layer of $table" >&2
     bad=1
     continue
   fi
   while IFS= read -r line; do
     to=${line#*\"}
     to=${to%%/*}
-    [[ $to == "$from" ]] && continue
-    if [[ -z ${floor[$to]+set} ]] || ((floor[$to] >= floor[$from])); then
+    if [[ ${allowed[$from]} != *" $to "* ]]; then
       echo "$file: $line points from $from up or across to $to" >&2
       bad=1
     fi

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "export/AnsExport.h"
-#include "export/PngExport.h"
+#include "convert/AnsExport.h"
+#include "convert/PngExport.h"
 #include "support/Png.h"
 #include "support/ScratchDir.h"
 #include "support/Screens.h"

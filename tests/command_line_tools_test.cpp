@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "editor/CommandLineTools.h"
+#include "convert/CommandLineTools.h"
 #include "support/ScratchDir.h"
 
 namespace tg::test {

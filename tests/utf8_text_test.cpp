@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "export/Utf8Export.h"
+#include "convert/Utf8Export.h"
+#include "convert/Utf8Import.h"
 #include "files/ScreenFile.h"
-#include "files/Utf8Import.h"
 #include "support/Screens.h"
 
 namespace tg::test {

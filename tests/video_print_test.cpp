@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "screenkit/FileExists.h"
+#include "files/FileExists.h"
 #include "screenkit/VideoPrint.h"
 
 namespace tg {

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "convert/CommandLineTools.h"
 #include "core/Editor.h"
 #include "editor/CommandLine.h"
-#include "editor/CommandLineTools.h"
 #include "editor/Init.h"
 #include "editor/TitlePages.h"
 #include "files/Rescue.h"

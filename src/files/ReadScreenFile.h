@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "files/InputFile.h"
 #include "files/ScreenFile.h"
-#include "screenkit/InputFile.h"
 
 namespace tg {
 

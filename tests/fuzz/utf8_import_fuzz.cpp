@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "files/Utf8Import.h"
+#include "convert/Utf8Import.h"
 #include "screenkit/Cp437.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "files/Utf8Import.h"
+#include "convert/Utf8Import.h"
 
 #include "core/Document.h"
 #include "screenkit/Cp437.h"

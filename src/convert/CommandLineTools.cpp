@@ -1,4 +1,4 @@
-#include "editor/CommandLineTools.h"
+#include "convert/CommandLineTools.h"
 
 #include <unistd.h>
 
@@ -13,15 +13,15 @@
 #include <utility>
 #include <vector>
 
+#include "convert/AnsExport.h"
+#include "convert/PngExport.h"
+#include "convert/Utf8Export.h"
+#include "convert/Utf8Import.h"
 #include "core/Document.h"
-#include "export/AnsExport.h"
-#include "export/PngExport.h"
-#include "export/Utf8Export.h"
+#include "files/InputFile.h"
 #include "files/ReadScreenFile.h"
 #include "files/SafeWrite.h"
 #include "files/ScreenFile.h"
-#include "files/Utf8Import.h"
-#include "screenkit/InputFile.h"
 
 namespace tg {
 namespace {

@@ -1,4 +1,4 @@
-#include "export/PngExport.h"
+#include "convert/PngExport.h"
 
 #include <ansilove.h>
 #include <sys/mman.h>

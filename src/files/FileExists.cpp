@@ -1,6 +1,6 @@
-#include "screenkit/FileExists.h"
+#include "files/FileExists.h"
 
-#include "screenkit/InputFile.h"
+#include "files/InputFile.h"
 
 namespace tg {
 

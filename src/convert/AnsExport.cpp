@@ -1,4 +1,4 @@
-#include "export/AnsExport.h"
+#include "convert/AnsExport.h"
 
 #include <array>
 

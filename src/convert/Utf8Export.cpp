@@ -1,4 +1,4 @@
-#include "export/Utf8Export.h"
+#include "convert/Utf8Export.h"
 
 #include <cstdint>
 #include <string_view>
