@@ -410,6 +410,7 @@ int KeepAsBackup(const Existing& old, TempFile& copy) {
   if (const int error = copy.Create(old.dir)) return error;
   if (const int error = CopyContent(old.file, copy.fd())) return error;
   if (const int error = Sync(copy.fd())) return error;
+  Begin(kRename);
   if (const int error = copy.Replace(KeptName(old))) return error;
   CopyAttributes(old.file, old.info, copy.fd());
   if (const int error = Sync(copy.fd())) return error;
@@ -433,6 +434,7 @@ class TemporaryCopy {
     if (error == 0) error = CopyContent(old.file, file_.fd());
     if (error == 0) error = Sync(file_.fd());
     static unsigned counter = 0;
+    Begin(kRename);
     for (int attempt = 0; error == 0 && name_.empty(); ++attempt) {
       std::string name = old.name.substr(0, kLongestStem) + "~." + std::to_string(::getpid()) +
                          "." + std::to_string(++counter);
@@ -575,13 +577,15 @@ std::string WriteFileSafely(std::string_view name, std::string_view bytes, KeptF
   if (dir.get() < 0) return Reason(errno);
   RemoveStaleTempFiles(dir.get());
 
-  // Seen by name only so as not to open a device or a pipe; what is opened
-  // must then be the file seen.
-  struct stat seen {};
-  if (::fstatat(dir.get(), base.c_str(), &seen, AT_SYMLINK_NOFOLLOW) != 0) {
+  // Opened as a path first, so as not to open a device or a pipe; held open,
+  // so that no file made under the name meanwhile can get its inode number.
+  const Fd seenFd(::openat(dir.get(), base.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+  if (seenFd.get() < 0) {
     if (errno != ENOENT) return Reason(errno);
     return WriteNewFile(dir.get(), base, bytes, nullptr, kTookItsName);
   }
+  struct stat seen {};
+  if (::fstat(seenFd.get(), &seen) != 0) return Reason(errno);
   if (S_ISLNK(seen.st_mode)) {
     // A link is left here only when it leads nowhere (or its target cannot
     // be reached); one that leads to a file appeared after the name was

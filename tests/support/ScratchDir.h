@@ -5,17 +5,19 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <sstream>
 #include <string>
 
 namespace tg::test {
 
-// A fresh, empty directory that is the current directory while it lives, so
-// that file names typed into the editor land in it. Removed afterwards.
+// A fresh, empty directory (in `parent`, by default the temporary directory)
+// that is the current directory while it lives, so that file names typed into
+// the editor land in it. Removed afterwards.
 class ScratchDir {
  public:
-  ScratchDir() : previous_(std::filesystem::current_path()) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tg-files-XXXXXX").string();
+  explicit ScratchDir(const std::filesystem::path& parent = std::filesystem::temp_directory_path())
+      : previous_(std::filesystem::current_path()) {
+    std::string pattern = (parent / "tg-files-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) std::abort();
     path_ = pattern;
     std::filesystem::current_path(path_);
@@ -36,9 +38,12 @@ class ScratchDir {
   std::filesystem::path path_;
 };
 
+// Empty when the file cannot be read.
 inline std::string ReadWholeFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::ostringstream bytes;
+  if (in) bytes << in.rdbuf();  // in blocks, not byte by byte: the kill tests read many files
+  return bytes.str();
 }
 
 inline void WriteWholeFile(const std::filesystem::path& path, const std::string& bytes) {
