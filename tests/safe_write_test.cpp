@@ -334,6 +334,7 @@ constexpr const char* kTookItsName = "Another file took its name";
 struct SwapMode {
   const char* name;
   const char* setup;  // shell commands that make "pic" what it is
+  bool inPlace;       // written in place: a swap after the first byte was written is too late
   bool keptAlready;   // the run kept pic~ already: a write in place copies to $TMPDIR
 };
 
@@ -341,6 +342,16 @@ struct SwapKind {
   const char* name;
   bool symbolic;  // a symbolic link to the victim, else a hard link of it
 };
+
+// Puts in the place of "pic" a link to the file "victim" in `dir`.
+void Swap(const fs::path& dir, bool symbolic) {
+  fs::remove("pic");
+  if (symbolic) {
+    fs::create_symlink(dir / "victim", "pic");
+  } else {
+    fs::create_hard_link("victim", "pic");
+  }
+}
 
 class SwapBetweenDecisionAndWrite : public testing::TestWithParam<std::tuple<SwapMode, SwapKind>> {
 };
@@ -360,17 +371,17 @@ TEST_P(SwapBetweenDecisionAndWrite, NeverWritesTheFileSwappedIn) {
     ::setenv("TMPDIR", (dir.path() / "tmp").c_str(), 1);
     int steps = 0;
     bool swapped = false;
+    bool written = false;  // the write in place has begun
+    bool refusal = false;  // the write must stop
     std::string result;
     {
-      StepHook hook([&](std::string_view) {
-        if (++steps != at) return;
-        fs::remove("pic");
-        if (kind.symbolic) {
-          fs::create_symlink(dir.path() / "victim", "pic");
-        } else {
-          fs::create_hard_link("victim", "pic");
+      StepHook hook([&](std::string_view step) {
+        if (++steps == at) {
+          refusal = !mode.inPlace || !written;
+          Swap(dir.path(), kind.symbolic);
+          swapped = true;
         }
-        swapped = true;
+        written = written || step == "write";
       });
       result = WriteFileSafely("pic", "new", kept);
     }
@@ -380,8 +391,8 @@ TEST_P(SwapBetweenDecisionAndWrite, NeverWritesTheFileSwappedIn) {
       EXPECT_EQ(result, "");
       break;
     }
-    EXPECT_TRUE(result.empty() || result == kTookItsName) << result;
-    if (result == kTookItsName) {
+    EXPECT_EQ(result, refusal ? kTookItsName : "");
+    if (refusal) {
       ++refused;
       // The file swapped in is left as it was, and so is the one swapped out.
       EXPECT_EQ(fs::is_symlink("pic"), kind.symbolic);
@@ -396,14 +407,14 @@ TEST_P(SwapBetweenDecisionAndWrite, NeverWritesTheFileSwappedIn) {
 
 INSTANTIATE_TEST_SUITE_P(
     RealFiles, SwapBetweenDecisionAndWrite,
-    testing::Combine(testing::Values(SwapMode{"NewFile", "true", false},
-                                     SwapMode{"LinkThatLeadsNowhere", "ln -s nowhere pic", false},
-                                     SwapMode{"ByRename", "echo old > pic", false},
-                                     SwapMode{"InPlace", "printf old > pic && ln pic other-name",
-                                              false},
-                                     SwapMode{"InPlaceCopiedToTmpdir",
-                                              "printf old > pic && ln pic other-name", true}),
-                     testing::Values(SwapKind{"SymbolicLink", true}, SwapKind{"HardLink", false})),
+    testing::Combine(
+        testing::Values(SwapMode{"NewFile", "true", false, false},
+                        SwapMode{"LinkThatLeadsNowhere", "ln -s nowhere pic", false, false},
+                        SwapMode{"ByRename", "echo old > pic", false, false},
+                        SwapMode{"InPlace", "printf old > pic && ln pic other-name", true, false},
+                        SwapMode{"InPlaceCopiedToTmpdir", "printf old > pic && ln pic other-name",
+                                 true, true}),
+        testing::Values(SwapKind{"SymbolicLink", true}, SwapKind{"HardLink", false})),
     [](const auto& info) {
       return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
     });

@@ -31,6 +31,7 @@ constexpr std::size_t kChunk = 64 * 1024;
 constexpr std::size_t kLongestStem = 200;
 
 // The steps of a write, as a failure and the test hook name them.
+constexpr std::string_view kOpen = "open";  // fails with the system's reason alone
 constexpr std::string_view kWrite = "write";
 constexpr std::string_view kCut = "cut";
 constexpr std::string_view kFlush = "flush";
@@ -91,11 +92,11 @@ std::string FileToReplace(const std::string& name) {
   return name;
 }
 
-// The name by which a run remembers the file `base` in `dir`: its absolute
-// path.
-std::string KeyOf(const std::string& dir, const std::string& base) {
+// The name by which a run remembers `path`: its absolute form.
+std::string KeyOf(const std::string& path) {
+  const auto [dir, base] = SplitPath(path);
   char resolved[PATH_MAX];
-  if (::realpath(dir.c_str(), resolved) == nullptr) return dir + "/" + base;
+  if (::realpath(dir.c_str(), resolved) == nullptr) return path;
   return std::string(resolved) + "/" + base;
 }
 
@@ -600,6 +601,7 @@ std::string WriteFileSafely(std::string_view name, std::string_view bytes, KeptF
 
   // Opened for writing even when it is to be replaced: a file this user may
   // not write stays as it is.
+  Begin(kOpen);
   const Fd file(
       ::openat(dir.get(), base.c_str(), O_RDWR | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
   if (file.get() < 0) return errno == ELOOP ? kTookItsName : Reason(errno);
@@ -611,7 +613,7 @@ std::string WriteFileSafely(std::string_view name, std::string_view bytes, KeptF
   if (::fstat(file.get(), &old.info) != 0) return Reason(errno);
   if (!SameFile(old.info, seen)) return kTookItsName;
 
-  const std::string key = KeyOf(dirPath, base);
+  const std::string key = KeyOf(path);
   old.keep = !kept.contains(key) && Compare(file.get(), bytes) != 0;
   bool keptAsBackup = false;
   bool inPlace = MustWriteInPlace(file.get(), old.info);

@@ -97,11 +97,12 @@ std::string WriteFileSafely(std::string_view name, std::string_view bytes);
 // returned when it is taken. Other failures as above.
 std::string CreateFileSafely(std::string_view name, std::string_view bytes);
 
-// For tests: `hook` is called with the name of each step of a write ("write",
-// "cut", "flush", "read back", "rename", "restore", NAME~, "temporary copy",
-// "remove copy") just before it begins, every decision on the file having
-// been made, so that a test can kill the writer or swap the file there.
-// None in the program.
+// For tests: `hook` is called with the name of each step of a write ("open",
+// "write", "cut", "flush", "read back", "rename", "restore", NAME~,
+// "temporary copy", "remove copy") just before it begins, so that a test can
+// kill the writer or swap the file there: between what was seen under the
+// name and what is opened, and between every decision and the write. None in
+// the program.
 using SafeWriteHook = void (*)(std::string_view step);
 void SetSafeWriteHook(SafeWriteHook hook);
 
