@@ -325,14 +325,15 @@ std::string FillNewFile(int fd, std::string_view bytes) {
   return {};
 }
 
-// Writes `bytes` as a new file `name` in the directory `dir`. It takes the
-// place of `replacing`, a link there that leads nowhere, when given; else
-// the name must still be free, and `whenTaken` is the reason when it is not.
-std::string WriteNewFile(int dir, const std::string& name, std::string_view bytes,
+// Writes `bytes` as a new file `name` in the directory `dir`, with the
+// permission bits `mode`. It takes the place of `replacing`, a link there
+// that leads nowhere, when given; else the name must still be free, and
+// `whenTaken` is the reason when it is not.
+std::string WriteNewFile(int dir, const std::string& name, std::string_view bytes, mode_t mode,
                          const struct stat* replacing, const std::string& whenTaken) {
   TempFile temp;
   if (const int error = temp.Create(dir)) return Reason(error);
-  if (::fchmod(temp.fd(), NewFileMode()) != 0) return Failed(kPermissions, errno);
+  if (::fchmod(temp.fd(), mode) != 0) return Failed(kPermissions, errno);
   if (std::string error = FillNewFile(temp.fd(), bytes); !error.empty()) return error;
   Begin(kRename);
   int error = EEXIST;
@@ -583,7 +584,7 @@ std::string WriteFileSafely(std::string_view name, std::string_view bytes, KeptF
   const Fd seenFd(::openat(dir.get(), base.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
   if (seenFd.get() < 0) {
     if (errno != ENOENT) return Reason(errno);
-    return WriteNewFile(dir.get(), base, bytes, nullptr, kTookItsName);
+    return WriteNewFile(dir.get(), base, bytes, NewFileMode(), nullptr, kTookItsName);
   }
   struct stat seen {};
   if (::fstat(seenFd.get(), &seen) != 0) return Reason(errno);
@@ -594,7 +595,7 @@ std::string WriteFileSafely(std::string_view name, std::string_view bytes, KeptF
     struct stat target {};
     if (::fstatat(dir.get(), base.c_str(), &target, 0) == 0) return kTookItsName;
     if (errno != ENOENT) return Reason(errno);
-    return WriteNewFile(dir.get(), base, bytes, &seen, kTookItsName);
+    return WriteNewFile(dir.get(), base, bytes, NewFileMode(), &seen, kTookItsName);
   }
   if (S_ISDIR(seen.st_mode)) return Reason(EISDIR);
   if (!S_ISREG(seen.st_mode)) return "Not an ordinary file";  // a device, a pipe, ...
@@ -635,7 +636,7 @@ std::string CreateFileSafely(std::string_view name, std::string_view bytes) {
   const Fd dir(::open(dirPath.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
   if (dir.get() < 0) return Reason(errno);
   RemoveStaleTempFiles(dir.get());
-  return WriteNewFile(dir.get(), base, bytes, nullptr, Reason(EEXIST));
+  return WriteNewFile(dir.get(), base, bytes, NewFileMode(), nullptr, Reason(EEXIST));
 }
 
 }  // namespace tg
