@@ -15,11 +15,11 @@ scripts/ensure-packages.sh cmake g++ make pkg-config libgtest-dev libvterm-dev \
   dpkg-dev bash-completion xterm xvfb xdotool x11-apps imagemagick
 jobs=$(nproc)
 
-cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DTG_SANITIZE=ON -DTG_BUILD_BENCH=ON
+cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DTG_SANITIZE=ON -DTG_BUILD_BENCH=ON -DTG_WERROR=ON
 cmake --build build-test -j"$jobs"
 (cd build-test && ctest --output-on-failure -j"$jobs")
 
 cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DTG_FUZZ=ON -DTG_BUILD_TESTS=OFF
+  -DTG_FUZZ=ON -DTG_BUILD_TESTS=OFF -DTG_WERROR=ON
 cmake --build build-fuzz -j"$jobs"
 (cd build-fuzz && ctest --output-on-failure -j"$jobs")

@@ -2,6 +2,8 @@
 #
 # `cmake --install BUILD --prefix PREFIX` writes the program, its manual page,
 # the README and the licence, and the bash completion; nothing else.
+# `cmake -P BUILD/uninstall.cmake` takes them away again, with the folders
+# the install made.
 # `cpack -G DEB` packages the same program in the layout Debian expects: the
 # manual page compressed, the licence as a machine-readable copyright file,
 # and a Debian changelog. The two layouts are two install components, and the
@@ -13,6 +15,21 @@ set(TG_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/tessellographer)
 set(TG_COMPLETIONDIR ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
                                                 GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+# Before anything is put in place, `cmake --install` notes the folders it is
+# about to make, so that `cmake -P BUILD/uninstall.cmake` can take them away
+# again with the files (and leaves every folder that was there before).
+set(TG_INSTALL_FOLDERS_FILE ${CMAKE_BINARY_DIR}/install_folders.txt)
+install(CODE "
+  set(tg_folders_file \"${TG_INSTALL_FOLDERS_FILE}\")
+  set(tg_destinations \"${CMAKE_INSTALL_BINDIR};${CMAKE_INSTALL_MANDIR}/man1;${TG_DOCDIR};${TG_COMPLETIONDIR}\")
+  include(\"${CMAKE_SOURCE_DIR}/cmake/RecordInstallFolders.cmake\")")
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/uninstall.cmake
+     CONTENT "# Removes what `cmake --install` put in place: cmake -P uninstall.cmake
+set(tg_manifest \"${CMAKE_BINARY_DIR}/install_manifest.txt\")
+set(tg_folders_file \"${TG_INSTALL_FOLDERS_FILE}\")
+include(\"${CMAKE_SOURCE_DIR}/cmake/Uninstall.cmake\")
+")
 
 # What every layout holds.
 install(TARGETS tessellographer RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT program)
@@ -63,7 +80,8 @@ string(REGEX REPLACE "^Copyright (\\([cC]\\) )?" "" TG_COPYRIGHT_HOLDERS "${TG_C
 configure_file(${CMAKE_SOURCE_DIR}/packaging/copyright.in ${TG_DEBIAN_DIR}/copyright @ONLY)
 configure_file(${CMAKE_SOURCE_DIR}/packaging/changelog.in ${TG_DEBIAN_DIR}/changelog @ONLY)
 
-find_program(TG_GZIP gzip REQUIRED)
+find_program(TG_GZIP gzip)
+tg_need(TG_GZIP gzip gzip)
 add_custom_command(
   OUTPUT ${TG_DEBIAN_DIR}/tessellographer.1.gz ${TG_DEBIAN_DIR}/changelog.Debian.gz
   COMMAND ${TG_GZIP} -9n -c ${CMAKE_SOURCE_DIR}/doc/tessellographer.1 > ${TG_DEBIAN_DIR}/tessellographer.1.gz
@@ -98,6 +116,10 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${TG_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION editors)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+if(TG_PNG_SUPPORT)
+  # --export png opens libansilove at run time, out of dpkg-shlibdeps' sight.
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libansilove1 (>= ${TG_ANSILOVE_VERSION})")
+endif()
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_PACKAGE_DESCRIPTION_FILE ${CMAKE_SOURCE_DIR}/packaging/description)
 include(CPack)

@@ -8,7 +8,7 @@ target=${1:?usage: scripts/fuzz.sh TARGET [SECONDS]}
 seconds=${2:-600}
 "$here/scripts/ensure-packages.sh" clang libclang-rt-14-dev cmake make
 cmake -S "$here" -B "$here/build-fuzz" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DTG_FUZZ=ON -DTG_BUILD_TESTS=OFF >/dev/null
+  -DTG_FUZZ=ON -DTG_BUILD_TESTS=OFF -DTG_WERROR=ON >/dev/null
 cmake --build "$here/build-fuzz" --target "${target}_fuzz" -j"$(nproc)"
 corpus="$here/build-fuzz/corpus/$target"
 mkdir -p "$corpus"

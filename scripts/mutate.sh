@@ -93,6 +93,8 @@ done
 if [[ ! -f $build/CMakeCache.txt ]]; then
   cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DTG_SANITIZE=ON >/dev/null
 fi
+# Warnings are errors here, as in ./test.sh.
+cmake -S . -B "$build" -DTG_WERROR=ON >/dev/null
 build() { cmake --build "$build" -j"$jobs" >"$scratch/build.log" 2>&1; }
 run_tests() {
   (cd "$build" && ctest -R "$1" -j"$jobs" --stop-on-failure >"$scratch/test.log" 2>&1)

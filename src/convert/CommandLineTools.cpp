@@ -274,6 +274,12 @@ std::optional<ScreenRowsText> Tool::ReadScreen(std::string_view name) {
 }
 
 int Tool::Export(const Request& request) {
+  if (request.kind == Kind::kExportPng) {
+    if (const std::string why = PngUnavailable(); !why.empty()) {
+      std::fprintf(err_, "tessellographer: %s\n", why.c_str());
+      return 1;
+    }
+  }
   const std::string_view input = request.files[0];
   const std::optional<ScreenRowsText> rows = ReadScreen(input);
   if (!rows) return 1;

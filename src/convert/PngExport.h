@@ -28,6 +28,10 @@ struct PngImage {
   std::string error;  // the library's reason, when not
 };
 
+// Why no picture can be drawn, naming what to install; empty when one can.
+// The first call loads libansilove (see convert/AnsiloveLibrary.h).
+std::string PngUnavailable();
+
 // A picture of the screen: 80 columns by 24 rows of cells in light grey on
 // black, drawn by libansilove.
 PngImage RenderPng(const ScreenRowsText& rows, const PngOptions& options);
