@@ -2,6 +2,9 @@
 # `cmake --install` with DESTDIR and a prefix writes exactly the program, the
 # manual page, the README, the licence and the bash completion, under
 # DESTDIR/PREFIX, with the usual permissions, and nothing anywhere else.
+# `cmake -P BUILD/uninstall.cmake` with the same DESTDIR takes all of it away
+# again, with every folder the install made, but no folder that was there
+# before or that holds something else.
 #
 # Usage: install_tree.sh SOURCE_DIR BUILD_DIR
 set -uo pipefail
@@ -68,4 +71,37 @@ cmp -s "$root/share/doc/tessellographer/LICENSE" "$source_dir/LICENSE" ||
   fail "the installed licence is not LICENSE"
 out=$("$root/bin/tessellographer" --version </dev/null) || fail "the installed program does not run"
 [[ $out =~ ^tessellographer\ [0-9] ]] || fail "the installed program printed '$out'"
+
+uninstall() {
+  DESTDIR=$destdir cmake -P "$build_dir/uninstall.cmake" >"$scratch/log" 2>&1 ||
+    { cat "$scratch/log" >&2; fail "uninstall.cmake failed"; }
+}
+tree() { (cd "$destdir" && find . -mindepth 1 -printf '%y %p\n' | sort); }
+
+# Everything went into folders the install made: nothing is left.
+uninstall
+left=$(tree)
+[[ -z $left ]] || fail "uninstalling left behind:"$'\n'"$left"
+
+# A folder that was there before stays, even empty; one that holds another
+# program's file stays with it.
+mkdir -p "$destdir$prefix/bin"
+DESTDIR=$destdir cmake --install "$build_dir" --prefix "$prefix" >"$scratch/log" 2>&1 ||
+  { cat "$scratch/log" >&2; fail "cmake --install failed"; }
+touch "$destdir$prefix/share/man/man1/other.1"
+uninstall
+expected=$(sort <<LIST
+d .${prefix%/*}
+d .$prefix
+d .$prefix/bin
+d .$prefix/share
+d .$prefix/share/man
+d .$prefix/share/man/man1
+f .$prefix/share/man/man1/other.1
+LIST
+)
+expected=$(grep -v '^d \.$' <<<"$expected")
+left=$(tree)
+[[ $left == "$expected" ]] ||
+  fail "uninstalling left (+) other than expected (-):"$'\n'"$(diff <(echo "$expected") <(echo "$left"))"
 echo "install_tree.sh: ok"

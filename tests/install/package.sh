@@ -2,10 +2,11 @@
 # Builds the Debian package as a user would (a release configure and build,
 # then `cpack -G DEB`) in WORK_DIR, which later runs reuse, and checks it:
 # the file name, the control fields (a Depends for every shared library the
-# program links, as dpkg-shlibdeps works them out), the exact contents with
-# owners and permissions, a stripped program that runs, the compressed manual
-# page, the copyright file and the Debian changelog; then lintian, which must
-# report neither an error nor a warning.
+# program links, as dpkg-shlibdeps works them out, and no other; libansilove
+# recommended), the exact contents with owners and permissions, a stripped
+# program that runs, the compressed manual page, the copyright file and the
+# Debian changelog; then lintian, which must report neither an error nor a
+# warning.
 #
 # Usage: package.sh SOURCE_DIR WORK_DIR VERSION DEBIAN_REVISION CXX_COMPILER GENERATOR
 set -uo pipefail
@@ -61,19 +62,31 @@ description=$(field Description)
 (($(wc -l <<<"$description") >= 8)) || fail "the long description is missing or short"
 [[ $(field Installed-Size) =~ ^[0-9]+$ ]] || fail "Installed-Size is '$(field Installed-Size)'"
 
-# Every shared library the program needs is in Depends, by its package.
+# Depends holds the package of every shared library the program needs, and
+# nothing else: the C and C++ runtime. libansilove, which --export png opens
+# at run time, is recommended.
 depends=$(field Depends)
 program=$build/tessellographer
 needed=$(readelf -d "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
 [[ -n $needed ]] || fail "the program needs no shared library at all?"
+grep -E 'ansilove|libgd' <<<"$needed" && fail "the program links an image library"
+owners=()
 for library in $needed; do
   path=$(ldconfig -p | awk -v lib="$library" '$1 == lib { print $NF; exit }')
   owner=$(dpkg -S "$(realpath "${path:-/nonexistent}")" 2>/dev/null || dpkg -S "$path" 2>/dev/null)
   owner=${owner%%:*}
   [[ -n $owner ]] || { fail "no package owns $library ($path)"; continue; }
+  owners+=("$owner")
   [[ ", $depends," == *", $owner "* || ", $depends," == *", $owner,"* ]] ||
     fail "Depends ($depends) lacks $owner, which holds $library"
 done
+IFS=',' read -ra depended <<<"$depends"
+for entry in "${depended[@]}"; do
+  name=$(awk '{ print $1 }' <<<"$entry")
+  [[ " ${owners[*]} " == *" $name "* ]] || fail "Depends names $name, which holds no library the program needs"
+done
+[[ $(field Recommends) =~ ^libansilove1\ \(\>=\ [0-9][0-9.]*\)$ ]] ||
+  fail "Recommends is '$(field Recommends)', not libansilove1 (>= VERSION)"
 
 # Contents: type, permissions, owner and path of every entry.
 actual=$(dpkg-deb -c "$deb" | awk '{ print $1, $2, $6 }' | sort -k3)
