@@ -35,6 +35,9 @@ hidden() {
 
 out=$(hidden --export png screen.txt picture.png)
 [[ $out == *"status 1" ]] || fail "--export png without the library: $out"
+# Said before the screen is read, not as a failure of the output file.
+[[ $out == "tessellographer: --export png: libansilove cannot be loaded ("* ]] ||
+  fail "the message does not start as expected: $out"
 [[ $out == *"install the Debian package libansilove1"* ]] || fail "no package named: $out"
 (($(grep -c . <<<"$out") == 2)) || fail "more than one line of message: $out"
 [[ ! -e picture.png ]] || fail "a picture was written without the library"
