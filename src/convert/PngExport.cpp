@@ -37,8 +37,7 @@ std::optional<PngFont> PngFontNamed(std::string_view name) {
 #ifndef TG_PNG_SUPPORT
 
 std::string PngUnavailable() {
-  return "--export png: this build has no PNG support (libansilove-dev was missing when it was "
-         "built)";
+  return "--export png: this build has no PNG support (built without libansilove-dev)";
 }
 
 PngImage RenderPng(const ScreenRowsText&, const PngOptions&) {
