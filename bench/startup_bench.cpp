@@ -76,13 +76,17 @@ std::string Vim() {
   return {};
 }
 
-// An empty home folder for both programs, made once.
+// An empty home folder for both programs, made once and removed at the end.
 const char* EmptyHome() {
-  static const std::string home = [] {
-    std::string pattern = "/tmp/tg_startup_home.XXXXXX";
-    return mkdtemp(pattern.data()) != nullptr ? pattern : std::string("/nonexistent");
-  }();
-  return home.c_str();
+  struct Folder {
+    std::string path = "/tmp/tg_startup_home.XXXXXX";
+    Folder() {
+      if (mkdtemp(path.data()) == nullptr) path = "/nonexistent";
+    }
+    ~Folder() { rmdir(path.c_str()); }
+  };
+  static const Folder folder;
+  return folder.path.c_str();
 }
 
 // The shared objects mapped by process `pid`: every mapped file whose name
@@ -126,6 +130,7 @@ Start Run(const std::string& program, Frame frame, bool listObjects) {
     start.error = "no pipe";
     return start;
   }
+  const char* home = EmptyHome();
   int master = -1;
   winsize size{25, 80, 0, 0};
   const pid_t pid = forkpty(&master, nullptr, nullptr, &size);
@@ -138,8 +143,8 @@ Start Run(const std::string& program, Frame frame, bool listObjects) {
     setenv("LANG", "C.UTF-8", 1);
     unsetenv("LC_ALL");
     unsetenv("NO_COLOR");
-    setenv("HOME", EmptyHome(), 1);
-    if (chdir(EmptyHome()) != 0) _exit(126);
+    setenv("HOME", home, 1);
+    if (chdir(home) != 0) _exit(126);
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);  // steady_clock's clock on Linux
     if (write(stamp[1], &now, sizeof now) != sizeof now) _exit(126);
