@@ -85,8 +85,8 @@ for entry in "${depended[@]}"; do
   name=$(awk '{ print $1 }' <<<"$entry")
   [[ " ${owners[*]} " == *" $name "* ]] || fail "Depends names $name, which holds no library the program needs"
 done
-[[ $(field Recommends) =~ ^libansilove1\ \(\>=\ [0-9][0-9.]*\)$ ]] ||
-  fail "Recommends is '$(field Recommends)', not libansilove1 (>= VERSION)"
+[[ ", $(field Recommends)," =~ ,\ libansilove1\ \(\>=\ [0-9][0-9.]*\), ]] ||
+  fail "Recommends ($(field Recommends)) lacks libansilove1 (>= VERSION)"
 
 # Contents: type, permissions, owner and path of every entry.
 actual=$(dpkg-deb -c "$deb" | awk '{ print $1, $2, $6 }' | sort -k3)
