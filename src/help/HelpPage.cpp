@@ -9,9 +9,6 @@
 namespace tg {
 namespace {
 
-constexpr int kHelpForeground = 14;  // yellow
-constexpr int kHelpBackground = 1;   // blue
-
 void OpenWindow(Editor& ed, const HelpPage& page) {
   WindowRequest window;
   window.top = page.top;
@@ -36,12 +33,16 @@ void ShowHelpPage(Editor& ed, const HelpPage& page) {
   ed.display.HideCursor();
   ed.display.MoveCursor(1, 1);
   OpenWindow(ed, page);
-  PrintLines(ed.display, *page.lines, ColorAttr(kHelpForeground, kHelpBackground));
-  if (page.prompt.row != 0) {
-    ed.display.MoveCursor(page.prompt.row, page.prompt.col);
-    ed.display.WriteText(page.prompt.text);
+  if (page.picture != nullptr) {
+    DrawPicture(ed.display, *page.picture);
+  } else {
+    PrintLines(ed.display, *page.lines, kHelpColours);
+    if (page.prompt.row != 0) {
+      ed.display.MoveCursor(page.prompt.row, page.prompt.col);
+      ed.display.WriteText(page.prompt.text);
+    }
+    ed.display.MoveCursor(1, 1);
   }
-  ed.display.MoveCursor(1, 1);
   WaitForAnyKey(ed);
 }
 

@@ -4,11 +4,22 @@
 #include <span>
 #include <string_view>
 
+#include "screenkit/Picture.h"
 #include "screenkit/ScreenLines.h"
+#include "screenkit/VideoPrint.h"
 
 namespace tg {
 
 struct Editor;
+
+// The colours of every help page and of the window under it: yellow on blue.
+inline constexpr int kHelpForeground = 14;
+inline constexpr int kHelpBackground = 1;
+inline constexpr std::uint8_t kHelpColours = ColorAttr(kHelpForeground, kHelpBackground);
+
+// The letters of the help pages' colour maps: the closing prompts some pages
+// have below their boxes are ordinary text.
+inline constexpr Ink kHelpLegend[] = {{'n', attr::kNormal}};
 
 // A prompt written through the text area after a page's lines; row 0: none.
 struct HelpPrompt {
@@ -19,13 +30,14 @@ struct HelpPrompt {
 
 inline constexpr HelpPrompt kNoPrompt{};
 
-// One page of a help screen: how it opens, the window it stands in, its
-// lines, and the prompt some pages write below them in the normal attribute.
+// One page of a help screen: how it opens, the window it stands in, and the
+// page itself, drawn over and around the window.
 struct HelpPage {
   bool clearFirst = false;
   int top = 1, left = 1, bottom = 1, right = 1;  // the inside of the window
+  const Picture* picture = nullptr;
   const ScreenLines* lines = nullptr;
-  HelpPrompt prompt;
+  HelpPrompt prompt{};
 };
 
 // Shows `page` over the display with trapped keys 1 to 22 off, and waits for
