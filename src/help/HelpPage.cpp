@@ -4,7 +4,6 @@
 #include "core/Redraw.h"
 #include "core/WaitForAnyKey.h"
 #include "screenkit/ExplodingWindow.h"
-#include "screenkit/VideoPrint.h"
 
 namespace tg {
 namespace {
@@ -33,16 +32,7 @@ void ShowHelpPage(Editor& ed, const HelpPage& page) {
   ed.display.HideCursor();
   ed.display.MoveCursor(1, 1);
   OpenWindow(ed, page);
-  if (page.picture != nullptr) {
-    DrawPicture(ed.display, *page.picture);
-  } else {
-    PrintLines(ed.display, *page.lines, kHelpColours);
-    if (page.prompt.row != 0) {
-      ed.display.MoveCursor(page.prompt.row, page.prompt.col);
-      ed.display.WriteText(page.prompt.text);
-    }
-    ed.display.MoveCursor(1, 1);
-  }
+  DrawPicture(ed.display, *page.picture);
   WaitForAnyKey(ed);
 }
 

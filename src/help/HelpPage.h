@@ -1,11 +1,10 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <span>
-#include <string_view>
 
 #include "screenkit/Picture.h"
-#include "screenkit/ScreenLines.h"
 #include "screenkit/VideoPrint.h"
 
 namespace tg {
@@ -21,23 +20,12 @@ inline constexpr std::uint8_t kHelpColours = ColorAttr(kHelpForeground, kHelpBac
 // have below their boxes are ordinary text.
 inline constexpr Ink kHelpLegend[] = {{'n', attr::kNormal}};
 
-// A prompt written through the text area after a page's lines; row 0: none.
-struct HelpPrompt {
-  int row = 0;
-  int col = 0;
-  std::string_view text;
-};
-
-inline constexpr HelpPrompt kNoPrompt{};
-
 // One page of a help screen: how it opens, the window it stands in, and the
 // page itself, drawn over and around the window.
 struct HelpPage {
   bool clearFirst = false;
   int top = 1, left = 1, bottom = 1, right = 1;  // the inside of the window
   const Picture* picture = nullptr;
-  const ScreenLines* lines = nullptr;
-  HelpPrompt prompt{};
 };
 
 // Shows `page` over the display with trapped keys 1 to 22 off, and waits for
