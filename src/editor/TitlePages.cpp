@@ -20,10 +20,8 @@ constexpr std::uint8_t kPageColours = ColorAttr(kPageForeground, kPageBackground
 // Both pages fill the inside of the window, so that their blanks repaint it.
 // The title page: the banner, the motto and the credit box, with our own
 // notice and name in the places the box keeps for them.
-const Picture kTitlePage({.name = "title page",
-                          .top = 2,
-                          .left = 4,
-                          .glyphs = R"(
+// clang-format off
+const Picture kTitlePage({.name = "title page", .top = 2, .left = 4, .glyphs = R"(
                                                                             
                        ╔══════════════════════════════╗                     
                        ║Tessellographer - Version 2.77║                     
@@ -43,14 +41,12 @@ const Picture kTitlePage({.name = "title page",
                           │                        │                        
                           │Tessellographer Workshop│                        
                           ╘════════════════════════╛                        
-)",
-                          .plain = kPageColours});
+)", .plain = kPageColours});
+// clang-format on
 
 // The notice page: a word from the maker, with the maker's name and address.
-const Picture kNoticePage({.name = "notice page",
-                           .top = 2,
-                           .left = 4,
-                           .glyphs = R"(
+// clang-format off
+const Picture kNoticePage({.name = "notice page", .top = 2, .left = 4, .glyphs = R"(
                                                                             
                        A few words about this program                       
                                                                             
@@ -70,26 +66,22 @@ const Picture kNoticePage({.name = "notice page",
                                                                             
                                  Happy art!                                 
                                                 T.G.                        
-)",
-                           .plain = kPageColours});
+)", .plain = kPageColours});
+// clang-format on
 
 // The window both pages stand in: a double frame on rows 1 and 21 and
 // columns 3 and 80, yellow on blue.
 WindowRequest PageWindow(int noWait) {
-  WindowRequest window;
-  window.top = 2;
-  window.left = 4;
-  window.bottom = 20;
-  window.right = 79;
-  window.style = 2;
-  window.foreground = kPageForeground;
-  window.background = kPageBackground;
-  window.explode = -1;
-  window.shadow = 0;
-  window.titleColour = 0;
-  window.page = 0;
-  window.noWait = noWait;
-  return window;
+  return {.top = 2,
+          .left = 4,
+          .bottom = 20,
+          .right = 79,
+          .style = 2,
+          .foreground = kPageForeground,
+          .background = kPageBackground,
+          .explode = -1,
+          .titleColour = 0,
+          .noWait = noWait};
 }
 
 void ShowPage(Editor& ed, const Picture& page, int noWait) {

@@ -8,10 +8,8 @@ namespace {
 
 // One double-framed box of four sections, and below it, on the window's
 // lower edge, the closing prompt in ordinary text.
-const Picture kFilePage({.name = "file help",
-                         .top = 1,
-                         .left = 4,
-                         .glyphs = R"(
+// clang-format off
+const Picture kFilePage({.name = "file help", .top = 1, .left = 4, .glyphs = R"(
 ╔═══════════════════════════════════════════════════════╗
 ║  F1 = This help Screen (File)                         ║
 ║  F2 = Save the screen contents to a file.             ║
@@ -32,9 +30,7 @@ const Picture kFilePage({.name = "file help",
 ║        This screen drawn using TESSELLOGRAPHER        ║
 ╚═══════════════════════════════════════════════════════╝
            <SPACE> to return to TESSELLOGRAPHER          
-)",
-                         .plain = kHelpColours,
-                         .colours = R"(
+)", .plain = kHelpColours, .colours = R"(
 
 
 
@@ -55,8 +51,8 @@ const Picture kFilePage({.name = "file help",
 
 
            nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn
-)",
-                         .legend = kHelpLegend});
+)", .legend = kHelpLegend});
+// clang-format on
 
 const HelpPage kPage{
     .clearFirst = false, .top = 2, .left = 4, .bottom = 19, .right = 60, .picture = &kFilePage};

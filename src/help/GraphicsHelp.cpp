@@ -7,10 +7,8 @@ namespace tg {
 namespace {
 
 // A title tab, the main box and a footer tab, all in single lines.
-const Picture kGraphicsPage({.name = "graphics help",
-                             .top = 1,
-                             .left = 4,
-                             .glyphs = R"(
+// clang-format off
+const Picture kGraphicsPage({.name = "graphics help", .top = 1, .left = 4, .glyphs = R"(
                ┌────────────────────────────────────────────┐              
                │Tessellographer 2.77      Graphics Mode Help│              
  ┌─────────────┴────────────────────────────────────────────┴─────────────┐
@@ -32,8 +30,8 @@ const Picture kGraphicsPage({.name = "graphics help",
  └─────────────┬────────────────────────────────────────────┬─────────────┘
                │This Screen drawn using Tessellographer 2.77│              
                └────────────────────────────────────────────┘              
-)",
-                             .plain = kHelpColours});
+)", .plain = kHelpColours});
+// clang-format on
 
 const HelpPage kPage{
     .clearFirst = true, .top = 2, .left = 4, .bottom = 20, .right = 79, .picture = &kGraphicsPage};

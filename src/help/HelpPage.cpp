@@ -8,19 +8,16 @@
 namespace tg {
 namespace {
 
+// A plain panel of the help colours, without frame lines or shadow.
 void OpenWindow(Editor& ed, const HelpPage& page) {
-  WindowRequest window;
-  window.top = page.top;
-  window.left = page.left;
-  window.bottom = page.bottom;
-  window.right = page.right;
-  window.style = 0;
-  window.foreground = kHelpForeground;
-  window.background = kHelpBackground;
-  window.explode = -1;
-  window.shadow = 0;
-  window.page = 0;
-  window.noWait = 1;
+  WindowRequest window{.top = page.top,
+                       .left = page.left,
+                       .bottom = page.bottom,
+                       .right = page.right,
+                       .style = 0,
+                       .foreground = kHelpForeground,
+                       .background = kHelpBackground,
+                       .explode = -1};
   ExplodingWindow(ed.display, ed.console, window);
 }
 

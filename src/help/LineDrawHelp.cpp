@@ -9,10 +9,8 @@ namespace {
 // A two-column box, a double-framed note, a single-framed note, and three
 // lines of plain text on a band of blanks that reaches column 80; below the
 // window, on the cleared rows, the closing prompt in ordinary text.
-const Picture kLineDrawPage({.name = "line-draw help",
-                             .top = 1,
-                             .left = 4,
-                             .glyphs = R"(
+// clang-format off
+const Picture kLineDrawPage({.name = "line-draw help", .top = 1, .left = 4, .glyphs = R"(
 ┌─────────────────────────────────────┬────────────────────────────────────┐ 
 │ F1 = This help screen.              │  All the edit keys work the same   │ 
 │ F2 = Single/Double line toggle.     │  way here as they do in the main   │ 
@@ -37,9 +35,7 @@ const Picture kLineDrawPage({.name = "line-draw help",
                                                                              
                                                                              
                 Press <SPACE> to return to TESSELLOGRAPHER                   
-)",
-                             .plain = kHelpColours,
-                             .colours = R"(
+)", .plain = kHelpColours, .colours = R"(
 
 
 
@@ -64,8 +60,8 @@ const Picture kLineDrawPage({.name = "line-draw help",
 nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn
 nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn
 nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn
-)",
-                             .legend = kHelpLegend});
+)", .legend = kHelpLegend});
+// clang-format on
 
 const HelpPage kPage{
     .clearFirst = true, .top = 2, .left = 4, .bottom = 20, .right = 79, .picture = &kLineDrawPage};

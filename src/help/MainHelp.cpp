@@ -7,10 +7,8 @@ namespace tg {
 namespace {
 
 // Page 1: the main mode's keys in three columns, and a caption box below.
-const Picture kKeysPage({.name = "main help, keys",
-                         .top = 1,
-                         .left = 4,
-                         .glyphs = R"(
+// clang-format off
+const Picture kKeysPage({.name = "main help, keys", .top = 1, .left = 4, .glyphs = R"(
 ╔═════════════════════╤══════════════════════════╤════════════════════════╗
 ║<< Function Keys >>  │   << Cursor Movement >>  │  << Intersections >>   ║
 ╟─────────────────────┼──────────────────────────┼────────────────────────╢
@@ -33,14 +31,12 @@ const Picture kKeysPage({.name = "main help, keys",
 ╚═══════════════════╦════════════════════════════╧════╦═══════════════════╝
      Drawn using    ║ <SPACE> for the next help page. ║  Tessellographer   
                     ╚═════════════════════════════════╝                    
-)",
-                         .plain = kHelpColours});
+)", .plain = kHelpColours});
+// clang-format on
 
 // Page 2: boxes, the other keys, and a word on the labels.
-const Picture kMorePage({.name = "main help, more",
-                         .top = 1,
-                         .left = 11,
-                         .glyphs = R"(
+// clang-format off
+const Picture kMorePage({.name = "main help, more", .top = 1, .left = 11, .glyphs = R"(
 ╔═════════════════════════════════════════════════════════════╗
 ║                         << Boxes >>                         ║
 ╟─────────────────────────────────────────────────────────────╢
@@ -63,8 +59,8 @@ const Picture kMorePage({.name = "main help, more",
 ║      pressing them WILL do, NOT their current function.     ║
 ╚═════════════════════════════════════════════════════════════╝
              <SPACE> to return to TESSELLOGRAPHER              
-)",
-                         .plain = kHelpColours});
+)", .plain = kHelpColours});
+// clang-format on
 
 const HelpPage kPage1{
     .clearFirst = false, .top = 2, .left = 5, .bottom = 21, .right = 77, .picture = &kKeysPage};

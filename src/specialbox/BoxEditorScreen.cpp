@@ -9,10 +9,8 @@ namespace {
 // its code plus 128. On the right the explanation, the request to draw, the
 // six fields' prompts (each field is read at the blank after its prompt) and
 // their legend.
-const Picture kBoxEditorScreen({.name = "box editor",
-                                .top = 1,
-                                .left = 1,
-                                .glyphs = R"(
+// clang-format off
+const Picture kBoxEditorScreen({.name = "box editor", .top = 1, .left = 1, .glyphs = R"(
 │ A┴ │ M═ │ Y┘ │ kδ │ w≈ │ 8╕ │ -¡ │ :║ │                                    
 │    │    │    │    │    │    │    │    │╔══════════════════════════════════╗
 │ B┬ │ N╬ │ Z┌ │ l∞ │ x° │ 9╣ │ _▀ │ ;╗ │║ DIRECT KEYBOARD ENTRY GRAPHICS   ║
@@ -36,8 +34,8 @@ const Picture kBoxEditorScreen({.name = "box editor",
 │ K╦ │ W╫ │ iΘ │ u⌡ │ 6╢ │ (¿ │ |ⁿ │    │  LL,LR = Lower Corners             
 │    │    │    │    │    │    │    │    │  VS = Vertical Side                
 │ L╠ │ X╪ │ jΩ │ v÷ │ 7╖ │ )⌐ │ \▄ │    │  HS = Horizontal Side              
-)",
-                                .plain = attr::kNormal});
+)", .plain = attr::kNormal});
+// clang-format on
 
 }  // namespace
 

@@ -8,10 +8,8 @@ namespace {
 // The eight ready-made styles as 3 by 3 samples over their digits, the
 // user-defined choice (9) and the way back (X). Each sample is drawn with the
 // six characters that its digit chooses.
-const Picture kSelectionScreen({.name = "special box selection",
-                                .top = 2,
-                                .left = 10,
-                                .glyphs = R"(
+// clang-format off
+const Picture kSelectionScreen({.name = "special box selection", .top = 2, .left = 10, .glyphs = R"(
                    ┌─────────────────────┐                   
                    │Special Box Selection│                   
                    └─────────────────────┘                   
@@ -31,8 +29,8 @@ const Picture kSelectionScreen({.name = "special box selection",
  ╚≡≡≡≡≡≡≡≡≡≡≡≡≡≡╝                         ╚≡≡≡≡≡≡≡≡≡≡≡≡≡≡≡≡╝ 
                                                              
          9                                         X         
-)",
-                                .plain = attr::kNormal});
+)", .plain = attr::kNormal});
+// clang-format on
 
 }  // namespace
 
