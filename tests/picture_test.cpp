@@ -111,6 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"RowTooLong",
                   {.name = "p", .glyphs = "\nab\nabc\n"},
                   "row 2: 3 glyphs wide, row 1 2 (the blanks at the end of a row count)"},
+        FaultCase{"NoRows", {.name = "p", .glyphs = "\n"}, "has no rows"},
         FaultCase{"EmptyRow", {.name = "p", .glyphs = "\nab\n\nab\n"}, "row 2: empty"},
         FaultCase{"NoOpeningLineBreak",
                   {.name = "p", .glyphs = "ab\n"},

@@ -18,6 +18,7 @@ constexpr int kPageBackground = 1;
 constexpr std::uint8_t kPageColours = ColorAttr(kPageForeground, kPageBackground);
 
 // Both pages fill the inside of the window, so that their blanks repaint it.
+//
 // The title page: the banner, the motto and the credit box, with our own
 // notice and name in the places the box keeps for them.
 // clang-format off

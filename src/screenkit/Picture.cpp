@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "screenkit/Cp437.h"
 #include "screenkit/Utf8.h"
@@ -34,7 +35,7 @@ class Faults {
 std::string Named(char32_t ch) {
   char number[16];
   std::snprintf(number, sizeof number, "U+%04X", static_cast<unsigned>(ch));
-  if (ch < 0x20 || (ch >= 0x7F && ch <= 0xA0)) return number;
+  if (ch < 0x20 || (ch >= 0x7F && ch <= 0xA0) || ch > 0xFFFF) return number;
   std::string shown = "'";
   cp437::AppendCodePoint(ch, shown);
   return shown + "' (" + number + ")";
@@ -43,7 +44,7 @@ std::string Named(char32_t ch) {
 // The lines between the line break that opens `text` and the one that ends it.
 std::vector<std::string_view> Lines(std::string_view text, std::string_view part,
                                     const Faults& faults) {
-  if (text.size() < 2 || text.front() != '\n' || text.back() != '\n') {
+  if (text.empty() || text.front() != '\n' || text.back() != '\n') {
     faults.Fail(std::string(part) +
                 " must start with a line break after R\"( and end with one before )\"");
   }
@@ -109,52 +110,77 @@ std::uint8_t AttributeOf(char letter, const PictureSource& source, int row, int 
             /*colours=*/true);
 }
 
+// The cells of a picture, row after row.
+struct Grid {
+  int rows = 0, cols = 0;
+  std::vector<Cell> cells;
+};
+
+// Every glyph as its code, in the plain attribute.
+Grid ReadGlyphs(const PictureSource& source, const Faults& faults) {
+  const std::vector<std::string_view> lines = Lines(source.glyphs, "the glyphs", faults);
+  if (lines.empty()) faults.Fail("has no rows");
+  Grid grid;
+  grid.rows = static_cast<int>(lines.size());
+  for (int row = 1; row <= grid.rows; ++row) {
+    const std::vector<char32_t> chars =
+        Decode(lines[static_cast<std::size_t>(row - 1)], row, faults);
+    const int width = static_cast<int>(chars.size());
+    if (row == 1) grid.cols = width;
+    if (width == 0) faults.At(row, 0, "empty");
+    if (width != grid.cols) {
+      faults.At(row, 0,
+                std::to_string(width) + " glyphs wide, row 1 " + std::to_string(grid.cols) +
+                    " (the blanks at the end of a row count)");
+    }
+    for (int col = 1; col <= width; ++col) {
+      grid.cells.push_back(
+          Cell{CodeOf(chars[static_cast<std::size_t>(col - 1)], row, col, faults), source.plain});
+    }
+  }
+  return grid;
+}
+
+void CheckPlace(const PictureSource& source, const Grid& grid, const Faults& faults) {
+  const int bottom = source.top + grid.rows - 1;
+  const int right = source.left + grid.cols - 1;
+  if (source.top < 1 || source.left < 1 || bottom > Display::kRows || right > Display::kCols) {
+    faults.Fail("rows " + std::to_string(source.top) + " to " + std::to_string(bottom) +
+                ", columns " + std::to_string(source.left) + " to " + std::to_string(right) +
+                " do not fit on the display");
+  }
+}
+
+// The attributes the colour map gives cells other than the plain one.
+void ReadColours(const PictureSource& source, Grid& grid, const Faults& faults) {
+  if (source.colours.empty()) return;
+  const std::vector<std::string_view> lines = Lines(source.colours, "the colours", faults);
+  if (static_cast<int>(lines.size()) != grid.rows) {
+    faults.Fail("the colours have " + std::to_string(lines.size()) + " rows, the glyphs " +
+                std::to_string(grid.rows));
+  }
+  for (int row = 1; row <= grid.rows; ++row) {
+    const std::string_view line = lines[static_cast<std::size_t>(row - 1)];
+    if (static_cast<int>(line.size()) > grid.cols) {
+      faults.At(row, 0, "wider than the picture", /*colours=*/true);
+    }
+    for (int col = 1; col <= static_cast<int>(line.size()); ++col) {
+      grid.cells[static_cast<std::size_t>((row - 1) * grid.cols + (col - 1))].attr =
+          AttributeOf(line[static_cast<std::size_t>(col - 1)], source, row, col, faults);
+    }
+  }
+}
+
 }  // namespace
 
 Picture::Picture(const PictureSource& source) : top_(source.top), left_(source.left) {
   const Faults faults(source.name);
-  const std::vector<std::string_view> lines = Lines(source.glyphs, "the glyphs", faults);
-  if (lines.empty()) faults.Fail("has no rows");
-  rows_ = static_cast<int>(lines.size());
-  for (int row = 1; row <= rows_; ++row) {
-    const std::vector<char32_t> chars =
-        Decode(lines[static_cast<std::size_t>(row - 1)], row, faults);
-    const int width = static_cast<int>(chars.size());
-    if (row == 1) cols_ = width;
-    if (width == 0) faults.At(row, 0, "empty");
-    if (width != cols_) {
-      faults.At(row, 0,
-                std::to_string(width) + " glyphs wide, row 1 " + std::to_string(cols_) +
-                    " (the blanks at the end of a row count)");
-    }
-    for (int col = 1; col <= width; ++col) {
-      cells_.push_back(
-          Cell{CodeOf(chars[static_cast<std::size_t>(col - 1)], row, col, faults), source.plain});
-    }
-  }
-  if (top_ < 1 || left_ < 1 || top_ + rows_ - 1 > Display::kRows ||
-      left_ + cols_ - 1 > Display::kCols) {
-    faults.Fail("rows " + std::to_string(top_) + " to " + std::to_string(top_ + rows_ - 1) +
-                ", columns " + std::to_string(left_) + " to " + std::to_string(left_ + cols_ - 1) +
-                " do not fit on the display");
-  }
-  if (source.colours.empty()) return;
-  const std::vector<std::string_view> colourLines = Lines(source.colours, "the colours", faults);
-  if (static_cast<int>(colourLines.size()) != rows_) {
-    faults.Fail("the colours have " + std::to_string(colourLines.size()) + " rows, the glyphs " +
-                std::to_string(rows_));
-  }
-  for (int row = 1; row <= rows_; ++row) {
-    const std::string_view line = colourLines[static_cast<std::size_t>(row - 1)];
-    if (static_cast<int>(line.size()) > cols_) {
-      faults.At(row, 0, "wider than the picture", /*colours=*/true);
-    }
-    for (int col = 1; col <= static_cast<int>(line.size()); ++col) {
-      const char letter = line[static_cast<std::size_t>(col - 1)];
-      cells_[static_cast<std::size_t>((row - 1) * cols_ + (col - 1))].attr =
-          AttributeOf(letter, source, row, col, faults);
-    }
-  }
+  Grid grid = ReadGlyphs(source, faults);
+  CheckPlace(source, grid, faults);
+  ReadColours(source, grid, faults);
+  rows_ = grid.rows;
+  cols_ = grid.cols;
+  cells_ = std::move(grid.cells);
 }
 
 void DrawPicture(Display& display, const Picture& picture) {
