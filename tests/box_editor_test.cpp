@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
+#include "specialbox/BoxKeyChar.h"
 #include "support/Cases.h"
 #include "support/Harness.h"
 #include "support/Keys.h"
@@ -54,6 +57,29 @@ TEST(BoxEditor, KeyTableExplanationAndPrompts) {
   EXPECT_EQ(h.ScreenRow(24), std::string(80, ' '));
   EXPECT_EQ(h.ScreenRow(25), std::string(80, ' '));
   EXPECT_FALSE(h.display().cursor().visible);
+}
+
+// Beside each key the table shows the character that key gives here, and it
+// lists every printable key once, but the double quote (and the blank).
+TEST(BoxEditor, KeyTableShowsWhatEachKeyGives) {
+  Harness h;
+  h.Press({keys::F(3), keys::Char('9')});
+  std::string listed;
+  for (int row = 1; row <= 23; row += 2) {
+    for (int cell = 0; cell < 8; ++cell) {
+      const int col = cell * 5 + 3;  // after the cell's bar and blank
+      const auto key = static_cast<std::uint8_t>(At(h, row, col));
+      if (key == ' ') continue;  // an empty cell
+      listed += static_cast<char>(key);
+      EXPECT_EQ(At(h, row, col + 1), BoxKeyChar(KeyEvent{key})) << "key " << key;
+    }
+  }
+  std::string printable;
+  for (char key = '!'; key <= '~'; ++key) {
+    if (key != '"') printable += key;
+  }
+  std::sort(listed.begin(), listed.end());
+  EXPECT_EQ(listed, printable);
 }
 
 struct TranslationCase {

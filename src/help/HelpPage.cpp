@@ -4,27 +4,20 @@
 #include "core/Redraw.h"
 #include "core/WaitForAnyKey.h"
 #include "screenkit/ExplodingWindow.h"
-#include "screenkit/VideoPrint.h"
 
 namespace tg {
 namespace {
 
-constexpr int kHelpForeground = 14;  // yellow
-constexpr int kHelpBackground = 1;   // blue
-
+// A plain panel of the help colours, without frame lines or shadow.
 void OpenWindow(Editor& ed, const HelpPage& page) {
-  WindowRequest window;
-  window.top = page.top;
-  window.left = page.left;
-  window.bottom = page.bottom;
-  window.right = page.right;
-  window.style = 0;
-  window.foreground = kHelpForeground;
-  window.background = kHelpBackground;
-  window.explode = -1;
-  window.shadow = 0;
-  window.page = 0;
-  window.noWait = 1;
+  WindowRequest window{.top = page.top,
+                       .left = page.left,
+                       .bottom = page.bottom,
+                       .right = page.right,
+                       .style = 0,
+                       .foreground = kHelpForeground,
+                       .background = kHelpBackground,
+                       .explode = -1};
   ExplodingWindow(ed.display, ed.console, window);
 }
 
@@ -36,12 +29,7 @@ void ShowHelpPage(Editor& ed, const HelpPage& page) {
   ed.display.HideCursor();
   ed.display.MoveCursor(1, 1);
   OpenWindow(ed, page);
-  PrintLines(ed.display, *page.lines, ColorAttr(kHelpForeground, kHelpBackground));
-  if (page.prompt.row != 0) {
-    ed.display.MoveCursor(page.prompt.row, page.prompt.col);
-    ed.display.WriteText(page.prompt.text);
-  }
-  ed.display.MoveCursor(1, 1);
+  DrawPicture(ed.display, *page.picture);
   WaitForAnyKey(ed);
 }
 

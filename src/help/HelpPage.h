@@ -1,31 +1,31 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <span>
-#include <string_view>
 
-#include "screenkit/ScreenLines.h"
+#include "screenkit/Picture.h"
+#include "screenkit/VideoPrint.h"
 
 namespace tg {
 
 struct Editor;
 
-// A prompt written through the text area after a page's lines; row 0: none.
-struct HelpPrompt {
-  int row = 0;
-  int col = 0;
-  std::string_view text;
-};
+// The colours of every help page and of the window under it: yellow on blue.
+inline constexpr int kHelpForeground = 14;
+inline constexpr int kHelpBackground = 1;
+inline constexpr std::uint8_t kHelpColours = ColorAttr(kHelpForeground, kHelpBackground);
 
-inline constexpr HelpPrompt kNoPrompt{};
+// The letters of the help pages' colour maps: the closing prompts some pages
+// have below their boxes are ordinary text.
+inline constexpr Ink kHelpLegend[] = {{'n', attr::kNormal}};
 
-// One page of a help screen: how it opens, the window it stands in, its
-// lines, and the prompt some pages write below them in the normal attribute.
+// One page of a help screen: how it opens, the window it stands in, and the
+// page itself, drawn over and around the window.
 struct HelpPage {
   bool clearFirst = false;
   int top = 1, left = 1, bottom = 1, right = 1;  // the inside of the window
-  const ScreenLines* lines = nullptr;
-  HelpPrompt prompt;
+  const Picture* picture = nullptr;
 };
 
 // Shows `page` over the display with trapped keys 1 to 22 off, and waits for

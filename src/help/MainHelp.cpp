@@ -7,212 +7,65 @@ namespace tg {
 namespace {
 
 // Page 1: the main mode's keys in three columns, and a caption box below.
-const ScreenLines kKeysPage = {
-    {1,
-     4,
-     78,
-     {CharAt(201, 4), CharRun(205, 5, 25), CharAt(209, 26), CharRun(205, 27, 52), CharAt(209, 53),
-      CharRun(205, 54, 77), CharAt(187, 78)}},
-    {2,
-     4,
-     78,
-     {CharAt(186, 4), TextAt(5, "<< Function Keys >>"), CharAt(179, 26),
-      TextAt(30, "<< Cursor Movement >>"), CharAt(179, 53), TextAt(56, "<< Intersections >>"),
-      CharAt(186, 78)}},
-    {3,
-     4,
-     78,
-     {CharAt(199, 4), CharRun(196, 5, 25), CharAt(197, 26), CharRun(196, 27, 52), CharAt(197, 53),
-      CharRun(196, 54, 77), CharAt(182, 78)}},
-    {4,
-     4,
-     78,
-     {CharAt(186, 4), TextAt(5, "F1 = Help"), CharAt(179, 26), TextAt(29, "Arrows, Insert, Delete"),
-      CharAt(179, 53), TextAt(56, "F5 Starts the"), CharAt(186, 78)}},
-    {5,
-     4,
-     78,
-     {CharAt(186, 4), TextAt(5, "F2 = File Menu"), CharAt(179, 26),
-      TextAt(29, "Tab and Backspace all"), CharAt(179, 53), TextAt(56, "Intersection Mode."),
-      CharAt(186, 78)}},
-    {6,
-     4,
-     78,
-     {CharAt(186, 4), TextAt(5, "F3 = Alternate Box"), CharAt(179, 26),
-      TextAt(29, "work as marked."), CharAt(179, 53), TextAt(56, "The next character"),
-      CharAt(186, 78)}},
-    {7,
-     4,
-     78,
-     {CharAt(186, 4), TextAt(5, "F4 = Programmer Menu"), CharAt(179, 26), CharAt(179, 53),
-      TextAt(56, "you type is assumed"), CharAt(186, 78)}},
-    {8,
-     4,
-     78,
-     {CharAt(186, 4), TextAt(5, "F5 = Intersections"), CharAt(179, 26),
-      TextAt(30, "CTRL+A Erases left"), CharAt(179, 53), TextAt(56, "to be the type of"),
-      CharAt(186, 78)}},
-    {9,
-     4,
-     78,
-     {CharAt(186, 4), TextAt(5, "F6 = Line Draw"), CharAt(179, 26),
-      TextAt(30, "CTRL+S Erases right"), CharAt(179, 53), TextAt(56, "intersection you"),
-      CharAt(186, 78)}},
-    {10,
-     4,
-     78,
-     {CharAt(186, 4), TextAt(5, "F7 = Redraw Screen"), CharAt(179, 26),
-      TextAt(30, "CTRL+W Erases up"), CharAt(179, 53), TextAt(56, "desire."), CharAt(186, 78)}},
-    {11,
-     4,
-     78,
-     {CharAt(186, 4), TextAt(5, "F8 = Graphics/Text"), CharAt(179, 26),
-      TextAt(30, "CTRL+Z Erases down"), CharAt(179, 53), TextAt(56, "The valid keys are"),
-      CharAt(186, 78)}},
-    {12,
-     4,
-     78,
-     {CharAt(186, 4), TextAt(5, "F9 = Clear Screen"), CharAt(179, 26), CharAt(179, 53),
-      TextAt(56, "a,A,s,S,w,W,z,Z,x,X"), CharAt(186, 78)}},
-    {13,
-     4,
-     78,
-     {CharAt(186, 4), TextAt(5, "F10 = Exit Program"), CharAt(179, 26), CharAt(179, 53),
-      TextAt(56, "Lower case is a single"), CharAt(186, 78)}},
-    {14,
-     4,
-     78,
-     {CharAt(199, 4), CharRun(196, 5, 25), CharAt(193, 26), CharRun(196, 27, 52), CharAt(180, 53),
-      TextAt(56, "line, and upper is a"), CharAt(186, 78)}},
-    {15,
-     4,
-     78,
-     {CharAt(186, 4), TextAt(5, "The ruler line (ALT+R) is non-destructive,"), CharAt(179, 53),
-      TextAt(56, "double line. The X is"), CharAt(186, 78)}},
-    {16,
-     4,
-     78,
-     {CharAt(186, 4), TextAt(5, "and goes away on a screen re-draw, or a"), CharAt(179, 53),
-      TextAt(56, "a four way. The ASWZ"), CharAt(186, 78)}},
-    {17,
-     4,
-     78,
-     {CharAt(186, 4), TextAt(5, "line insert or delete.  It will NOT save"), CharAt(179, 53),
-      TextAt(56, "diamond is obvious."), CharAt(186, 78)}},
-    {18,
-     4,
-     78,
-     {CharAt(186, 4), TextAt(5, "to a file in either mode.  You will get"), CharAt(179, 53),
-      CharAt(186, 78)}},
-    {19,
-     4,
-     78,
-     {CharAt(186, 4), TextAt(5, "whatever characters are 'under' it."), CharAt(179, 53),
-      CharAt(186, 78)}},
-    {20,
-     4,
-     78,
-     {CharAt(200, 4), CharRun(205, 5, 23), CharAt(203, 24), CharRun(205, 25, 52), CharAt(207, 53),
-      CharRun(205, 54, 57), CharAt(203, 58), CharRun(205, 59, 77), CharAt(188, 78)}},
-    {21,
-     4,
-     75,
-     {TextAt(9, "Drawn using"), CharAt(186, 24), TextAt(26, "<SPACE> for the next help page."),
-      CharAt(186, 58), TextAt(61, "Tessellographer")}},
-    {22, 4, 58, {CharAt(200, 24), CharRun(205, 25, 57), CharAt(188, 58)}},
-};
+// clang-format off
+const Picture kKeysPage({.name = "main help, keys", .top = 1, .left = 4, .glyphs = R"(
+╔═════════════════════╤══════════════════════════╤════════════════════════╗
+║<< Function Keys >>  │   << Cursor Movement >>  │  << Intersections >>   ║
+╟─────────────────────┼──────────────────────────┼────────────────────────╢
+║F1 = Help            │  Arrows, Insert, Delete  │  F5 Starts the         ║
+║F2 = File Menu       │  Tab and Backspace all   │  Intersection Mode.    ║
+║F3 = Alternate Box   │  work as marked.         │  The next character    ║
+║F4 = Programmer Menu │                          │  you type is assumed   ║
+║F5 = Intersections   │   CTRL+A Erases left     │  to be the type of     ║
+║F6 = Line Draw       │   CTRL+S Erases right    │  intersection you      ║
+║F7 = Redraw Screen   │   CTRL+W Erases up       │  desire.               ║
+║F8 = Graphics/Text   │   CTRL+Z Erases down     │  The valid keys are    ║
+║F9 = Clear Screen    │                          │  a,A,s,S,w,W,z,Z,x,X   ║
+║F10 = Exit Program   │                          │  Lower case is a single║
+╟─────────────────────┴──────────────────────────┤  line, and upper is a  ║
+║The ruler line (ALT+R) is non-destructive,      │  double line. The X is ║
+║and goes away on a screen re-draw, or a         │  a four way. The ASWZ  ║
+║line insert or delete.  It will NOT save        │  diamond is obvious.   ║
+║to a file in either mode.  You will get         │                        ║
+║whatever characters are 'under' it.             │                        ║
+╚═══════════════════╦════════════════════════════╧════╦═══════════════════╝
+     Drawn using    ║ <SPACE> for the next help page. ║  Tessellographer   
+                    ╚═════════════════════════════════╝                    
+)", .plain = kHelpColours});
+// clang-format on
 
 // Page 2: boxes, the other keys, and a word on the labels.
-const ScreenLines kMorePage = {
-    {1, 11, 73, {CharAt(201, 11), CharRun(205, 12, 72), CharAt(187, 73)}},
-    {2, 11, 73, {CharAt(186, 11), TextAt(37, "<< Boxes >>"), CharAt(186, 73)}},
-    {3, 11, 73, {CharAt(199, 11), CharRun(196, 12, 72), CharAt(182, 73)}},
-    {4,
-     11,
-     73,
-     {CharAt(186, 11), TextAt(17, "<HOME> marks the upper left corner of a single box."),
-      CharAt(186, 73)}},
-    {5,
-     11,
-     73,
-     {CharAt(186, 11), TextAt(14, "<CTRL>+<HOME> marks the upper left corner of a double box."),
-      CharAt(186, 73)}},
-    {6,
-     11,
-     73,
-     {CharAt(186, 11), TextAt(14, "<ALT>+<HOME> marks the upper left corner of a special box."),
-      CharAt(186, 73)}},
-    {7,
-     11,
-     73,
-     {CharAt(186, 11), TextAt(15, "<PAGE DOWN> marks the lower left corner of ALL box types."),
-      CharAt(186, 73)}},
-    {8,
-     11,
-     73,
-     {CharAt(186, 11), TextAt(13, "The special box is set up in the character & box menu (F3)."),
-      CharAt(186, 73)}},
-    {9, 11, 73, {CharAt(199, 11), CharRun(196, 12, 72), CharAt(182, 73)}},
-    {10, 11, 73, {CharAt(186, 11), TextAt(35, "<< Other Keys >>"), CharAt(186, 73)}},
-    {11,
-     11,
-     73,
-     {CharAt(186, 11), TextAt(19, "<ALT>+C Centers the screen contents horizontally."),
-      CharAt(186, 73)}},
-    {12,
-     11,
-     73,
-     {CharAt(186, 11), TextAt(19, "<CTRL>+C Centers the current line horizontally."),
-      CharAt(186, 73)}},
-    {13,
-     11,
-     73,
-     {CharAt(186, 11), TextAt(19, "<ALT>+V Centers the screen contents vertically."),
-      CharAt(186, 73)}},
-    {14,
-     11,
-     73,
-     {CharAt(186, 11), TextAt(19, "<ALT>+<INS> Inserts a line at the current line."),
-      CharAt(186, 73)}},
-    {15,
-     11,
-     73,
-     {CharAt(186, 11), TextAt(25, "<ALT>+<DEL> Deletes the current line."), CharAt(186, 73)}},
-    {16,
-     11,
-     73,
-     {CharAt(186, 11), TextAt(21, "<ALT>+R pops up a ruler on the current line."),
-      CharAt(186, 73)}},
-    {17, 11, 73, {CharAt(199, 11), CharRun(196, 12, 72), CharAt(182, 73)}},
-    {18, 11, 73, {CharAt(186, 11), TextAt(37, "<< Misc. >>"), CharAt(186, 73)}},
-    {19,
-     11,
-     73,
-     {CharAt(186, 11), TextAt(17, "ALL toggle keys change their labels to indicate what"),
-      CharAt(186, 73)}},
-    {20,
-     11,
-     73,
-     {CharAt(186, 11), TextAt(18, "pressing them WILL do, NOT their current function."),
-      CharAt(186, 73)}},
-    {21, 11, 73, {CharAt(200, 11), CharRun(205, 12, 72), CharAt(188, 73)}},
-    {22, 11, 59, {TextAt(24, "<SPACE> to return to TESSELLOGRAPHER")}},
-};
+// clang-format off
+const Picture kMorePage({.name = "main help, more", .top = 1, .left = 11, .glyphs = R"(
+╔═════════════════════════════════════════════════════════════╗
+║                         << Boxes >>                         ║
+╟─────────────────────────────────────────────────────────────╢
+║     <HOME> marks the upper left corner of a single box.     ║
+║  <CTRL>+<HOME> marks the upper left corner of a double box. ║
+║  <ALT>+<HOME> marks the upper left corner of a special box. ║
+║   <PAGE DOWN> marks the lower left corner of ALL box types. ║
+║ The special box is set up in the character & box menu (F3). ║
+╟─────────────────────────────────────────────────────────────╢
+║                       << Other Keys >>                      ║
+║       <ALT>+C Centers the screen contents horizontally.     ║
+║       <CTRL>+C Centers the current line horizontally.       ║
+║       <ALT>+V Centers the screen contents vertically.       ║
+║       <ALT>+<INS> Inserts a line at the current line.       ║
+║             <ALT>+<DEL> Deletes the current line.           ║
+║         <ALT>+R pops up a ruler on the current line.        ║
+╟─────────────────────────────────────────────────────────────╢
+║                         << Misc. >>                         ║
+║     ALL toggle keys change their labels to indicate what    ║
+║      pressing them WILL do, NOT their current function.     ║
+╚═════════════════════════════════════════════════════════════╝
+             <SPACE> to return to TESSELLOGRAPHER              
+)", .plain = kHelpColours});
+// clang-format on
 
-const HelpPage kPage1{.clearFirst = false,
-                      .top = 2,
-                      .left = 5,
-                      .bottom = 21,
-                      .right = 77,
-                      .lines = &kKeysPage,
-                      .prompt = kNoPrompt};
-const HelpPage kPage2{.clearFirst = true,
-                      .top = 1,
-                      .left = 12,
-                      .bottom = 21,
-                      .right = 72,
-                      .lines = &kMorePage,
-                      .prompt = kNoPrompt};
+const HelpPage kPage1{
+    .clearFirst = false, .top = 2, .left = 5, .bottom = 21, .right = 77, .picture = &kKeysPage};
+const HelpPage kPage2{
+    .clearFirst = true, .top = 1, .left = 12, .bottom = 21, .right = 72, .picture = &kMorePage};
 
 }  // namespace
 

@@ -24,7 +24,7 @@ struct WindowRequest {
   // recolour with the attribute of the previous recolouring shadow.
   int shadow = 0;
   int titleColour = -1;  // -1: the title in the frame's colours
-  std::string title;     // set into the top edge between brackets
+  std::string title{};   // set into the top edge between brackets
   int page = 0;
   int noWait = 1;  // 0: the growth is paced so that it is seen
 };

@@ -4,12 +4,6 @@
 
 namespace tg {
 
-std::uint8_t ColorAttr(int foreground, int background) {
-  int attribute = (background & 15) * 16 + (foreground & 15);
-  if (foreground & 16) attribute += 128;
-  return static_cast<std::uint8_t>(attribute & 0xFF);
-}
-
 void VideoPrint(Display& display, std::string_view text, int row, int col, std::uint8_t attribute,
                 int /*page*/, int /*noWait*/) {
   int cell = (row - 1) * Display::kCols + (col - 1);

@@ -10,7 +10,11 @@ namespace tg {
 // The attribute byte of a foreground and background colour: background in
 // bits 4 to 6, foreground in bits 0 to 3, and bit 7 for a foreground of 16 to
 // 31 (blinking) or a background of 8 to 15.
-std::uint8_t ColorAttr(int foreground, int background);
+constexpr std::uint8_t ColorAttr(int foreground, int background) {
+  int attribute = (background & 15) * 16 + (foreground & 15);
+  if (foreground & 16) attribute += 128;
+  return static_cast<std::uint8_t>(attribute & 0xFF);
+}
 
 // Writes `text` into consecutive cells from (row, col) on, every code as its
 // glyph, without moving the display cursor. A text that runs past column 80
