@@ -32,6 +32,7 @@ struct Case {
   // The input ends where more could follow: pending() must hold and the keys
   // come only from Flush.
   bool flush = false;
+  KeyDialect dialect = KeyDialect::kXterm;
 };
 
 std::string Printable(const std::string& bytes) {
@@ -139,8 +140,46 @@ const std::vector<Case> kXterm = {
      {Ext(135, 87, S), Ext(136, 88, S), Ext(137, 87, C), Ext(138, 88, C), Ext(139, 87, A),
       Ext(140, 88, A)}},
     {"\x1bO5P\x1bO1;2A", {Ext(94, 59, C), Ext(72, 72, S)}},
-    // the keypad in application mode
-    {"\x1bOM\x1bOp\x1bOy\x1bOk", {Ch(13, 28), Ch('0', 82), Ch('9', 73), Ch('+', 78)}},
+};
+
+// What the keypad sends in keypad transmit mode, in the terminals that were
+// tried (xterm, st, rxvt-unicode, alacritty, kitty, VTE): digits and
+// operators type, the Num Lock off keys are the PC's, the middle key does
+// nothing.
+const std::vector<Case> kKeypad = {
+    {"\x1bOM\x1bO2M\x1bO5M", {Ch(13, 28), Ch(13, 28, S), Ch(10, 28, C)}},
+    {"\x1bOk\x1bOm\x1bOj\x1bOo\x1bOl\x1bOX",
+     {Ch('+', 78), Ch('-', 74), Ch('*', 55), Ch('/', 53), Ch(',', 83), Ch('=', 13)}},
+    {"7+.", {Ch('7', 8), Ch('+', 13, S), Ch('.', 52)}},  // Num Lock on, or VTE's operators
+    // Num Lock off: st and rxvt in SS3, xterm, alacritty and VTE as the cursor block
+    {"\x1bOw\x1bOx\x1bOy\x1bOt\x1bOv\x1bOq\x1bOr\x1bOs\x1bOp\x1bOn",
+     {Ext(71, 71), Ext(72, 72), Ext(73, 73), Ext(75, 75), Ext(77, 77), Ext(79, 79), Ext(80, 80),
+      Ext(81, 81), Ext(82, 82), Ext(83, 83)}},
+    {"\x1b\x1bOw\x1b\x1bOp\x1b\x1bOn", {Ext(151, 71, A), Ext(162, 82, A), Ext(163, 83, A)}},
+    {"\x1bOH\x1bOF\x1b[2~\x1b[3~\x1b[1~\x1b[4~",
+     {Ext(71, 71), Ext(79, 79), Ext(82, 82), Ext(83, 83), Ext(71, 71), Ext(79, 79)}},
+    {"\x1b[1;5H\x1b[1;3H\x1b[2;3~\x1b[3;3~",
+     {Ext(119, 71, C), Ext(151, 71, A), Ext(162, 82, A), Ext(163, 83, A)}},
+    {"\x1bOu\x1bOE\x1b[E\x1b[G\x1b[57427u", {}},  // the middle key
+    // kitty's own numbers
+    {"\x1b[57399u\x1b[57408u\x1b[57414u\x1b[57413u\x1b[57415u",
+     {Ch('0', 82), Ch('9', 73), Ch(13, 28), Ch('+', 78), Ch('=', 13)}},
+    {"\x1b[57423u\x1b[57425u\x1b[57426u\x1b[57424u\x1b[57419u\x1b[57423;5u\x1b[57414;2u",
+     {Ext(71, 71), Ext(82, 82), Ext(83, 83), Ext(79, 79), Ext(72, 72), Ext(119, 71, C),
+      Ch(13, 28, S)}},
+    // alacritty's keypad Enter is a line feed even in keypad mode
+    {"\n\x1b\n", {Ch(13, 28), Ext(28, 28, A)}, false, KeyDialect::kAlacritty},
+};
+
+// Where terminals disagree, the dialect decides.
+const std::vector<Case> kDialects = {
+    {"\x1b[23~\x1b[24~\x1b[23^\x1b[24$",
+     {Ext(84, 59, S), Ext(85, 60, S), Ext(94, 59, C | S), Ext(85, 60, S)}, false,
+     KeyDialect::kRxvt},
+    {"\x1b[25~\x1b[21~\x1b[11~", {Ext(86, 61, S), Ext(68, 68), Ext(59, 59)}, false,
+     KeyDialect::kRxvt},
+    {"\x1b[23~\x1b[24~", {Ext(133, 87), Ext(134, 88)}, false, KeyDialect::kAlacritty},
+    {"\n", {Ch(10, 36, C)}, false, KeyDialect::kRxvt},
 };
 
 const std::vector<Case> kRxvtAndLinux = {
@@ -159,7 +198,7 @@ const std::vector<Case> kRxvtAndLinux = {
 };
 
 const std::vector<Case> kKittyAndModifyOtherKeys = {
-    {"\x1b[27u\x1b[13u\x1b[9u\x1b[127u", {Ch(27, 1), Ch(13, 28), Ch(9, 15), Ch(8, 14)}},
+    {"\x1b[13u\x1b[9u\x1b[127u", {Ch(13, 28), Ch(9, 15), Ch(8, 14)}},
     {"\x1b[27;3u\x1b[27;5u", {Ext(1, 1, A), Ch(27, 1, C)}},
     {"\x1b[13;5u\x1b[13;2u\x1b[13;3u", {Ch(10, 28, C), Ch(13, 28, S), Ext(28, 28, A)}},
     {"\x1b[9;2u\x1b[9;5u\x1b[9;3u", {Ext(15, 15, S), Ext(148, 15, C), Ext(165, 15, A)}},
@@ -183,6 +222,23 @@ const std::vector<Case> kKittyAndModifyOtherKeys = {
     {"\x1b[27;5;119~\x1b[27;6;87~\x1b[27;6;119~", {Ch(23, 17, C), Ch(23, 17, C | S),
                                                    Ch(23, 17, C | S)}},
     {"\x1b[27;2;13~\x1b[27;5;9~\x1b[27;3;97~", {Ch(13, 28, S), Ext(148, 15, C), Ext(30, 30, A)}},
+};
+
+// kitty's Esc (CSI 27 u) is a lone ESC: the Esc key once nothing follows, or
+// Alt with the key that follows, as ESC + key is elsewhere.
+const std::vector<Case> kKittyEsc = {
+    {"\x1b[27u", {Ch(27, 1)}, true},
+    {"\x1b[27;1u\x1b[27;129u", {Ext(1, 1, A)}},  // Num Lock is no modifier
+    {"\x1b[27u" "r\x1b[27u" "0\x1b[27u" "1", {Ext(19, 19, A), Ext(129, 11, A), Ext(120, 2, A)}},
+    {"\x1b[27u\x1b[H\x1b[27u\x1b[1;129H", {Ext(151, 71, A), Ext(151, 71, A)}},
+    {"\x1b[27u\x1b[2~\x1b[27u\x1b[57426u", {Ext(162, 82, A), Ext(163, 83, A)}},
+    {"\x1b[27u\x1b[104;129u", {Ext(35, 35, A)}},
+    {"\x1b[27u\x1b[27u", {Ext(1, 1, A)}},
+    {"\x1b[27u\x1b[27u\x1b[27u", {Ext(1, 1, A), Ch(27, 1)}, true},
+    {"\x1b[27u\x1b", {Ext(1, 1, A)}, true},
+    {"a\x1b[27u\x1b[13u", {Ch('a', 30), Ext(28, 28, A)}},
+    {"\x1b[27;5u" "r", {Ch(27, 1, C), Ch('r', 19)}},  // Ctrl+Esc is a key of its own
+    {"\x1b[27:1u" "r", {Ext(19, 19, A)}},
 };
 
 const std::vector<Case> kSwallowed = {
@@ -237,8 +293,8 @@ const std::vector<Case> kUtf8 = {
 
 std::vector<Case> AllCases() {
   std::vector<Case> all;
-  for (const auto* group :
-       {&kTyped, &kAlt, &kXterm, &kRxvtAndLinux, &kKittyAndModifyOtherKeys, &kSwallowed, &kUtf8}) {
+  for (const auto* group : {&kTyped, &kAlt, &kXterm, &kKeypad, &kDialects, &kRxvtAndLinux,
+                            &kKittyAndModifyOtherKeys, &kKittyEsc, &kSwallowed, &kUtf8}) {
     all.insert(all.end(), group->begin(), group->end());
   }
   return all;
@@ -246,7 +302,7 @@ std::vector<Case> AllCases() {
 
 // Feeds `chunks` in turn, then checks pending() against the case and flushes.
 std::vector<KeyEvent> Decode(const std::vector<std::string>& chunks, const Case& c) {
-  KeyDecoder decoder;
+  KeyDecoder decoder(c.dialect);
   std::vector<KeyEvent> keys;
   for (const auto& chunk : chunks) decoder.Feed(chunk, keys);
   EXPECT_EQ(decoder.pending(), c.flush);

@@ -1,5 +1,6 @@
 // Feeds the key strings that the installed terminfo entries declare to the
-// decoder: every key a terminal describes must come out as its PC key.
+// decoder (the keys of keypad transmit mode, which the session turns on):
+// every key a terminal describes must come out as its PC key.
 
 #include <gtest/gtest.h>
 
@@ -136,7 +137,7 @@ std::uint8_t ModsOfSuffix(int suffix) {
 enum class Beyond12 {
   kNone,   // only kf1..kf12 are checked
   kXterm,  // kf13.. are F1..F12 with Shift, Ctrl, Ctrl+Shift, Alt, Alt+Shift
-  kRxvt,   // kf13..kf20 are Shift+F3..Shift+F10
+  kRxvt,   // kf13..kf20 are Shift+F3..Shift+F10, kf11 and kf12 Shift+F1 and Shift+F2
 };
 
 struct Terminal {
@@ -149,29 +150,55 @@ void PrintTo(const Terminal& t, std::ostream* os) {
   *os << t.name;
 }
 
-// The expected key of every capability whose meaning is certain for `t`.
-std::map<std::string, KeyEvent> Expected(const Terminal& t) {
-  std::map<std::string, KeyEvent> expected;
-  for (int n = 1; n <= 12; ++n) expected["kf" + std::to_string(n)] = FKey(n, 0);
+// The keypad in keypad transmit mode: the keys that are a digit or the point
+// with Num Lock on are named by their place (ka1 upper left, kc3 lower
+// right) and send these only with Num Lock off, so they are the PC's Home,
+// PgUp, End, PgDn, Ins and Del; the middle key does nothing.
+void AddKeypad(std::map<std::string, std::vector<KeyEvent>>& expected) {
+  expected["kent"] = {{13, 0, 28, 0}};
+  expected["ka1"] = {Cursor(kCursorKeys[4], 0)};
+  expected["ka3"] = {Cursor(kCursorKeys[8], 0)};
+  expected["kc1"] = {Cursor(kCursorKeys[5], 0)};
+  expected["kc3"] = {Cursor(kCursorKeys[9], 0)};
+  expected["kpZRO"] = {Cursor(kCursorKeys[6], 0)};
+  expected["kpDOT"] = {Cursor(kCursorKeys[7], 0)};
+  expected["kb2"] = {};
+  expected["kbeg"] = {};
+  expected["kBEG"] = {};
+  expected["kpADD"] = {{'+', 0, 78, 0}};
+  expected["kpSUB"] = {{'-', 0, 74, 0}};
+  expected["kpMUL"] = {{'*', 0, 55, 0}};
+  expected["kpDIV"] = {{'/', 0, 53, 0}};
+  expected["kpCMA"] = {{',', 0, 83, 0}};
+}
+
+// The expected keys of every capability whose meaning is certain for `t`.
+std::map<std::string, std::vector<KeyEvent>> Expected(const Terminal& t) {
+  std::map<std::string, std::vector<KeyEvent>> expected;
+  for (int n = 1; n <= 12; ++n) expected["kf" + std::to_string(n)] = {FKey(n, 0)};
   if (t.beyond12 == Beyond12::kXterm) {
     const std::uint8_t kGroups[] = {S, C, C | S, A, A | S};
     for (int n = 13; n <= 72; ++n) {
-      expected["kf" + std::to_string(n)] = FKey((n - 1) % 12 + 1, kGroups[(n - 13) / 12]);
+      expected["kf" + std::to_string(n)] = {FKey((n - 1) % 12 + 1, kGroups[(n - 13) / 12])};
     }
   } else if (t.beyond12 == Beyond12::kRxvt) {
-    for (int n = 13; n <= 20; ++n) expected["kf" + std::to_string(n)] = FKey(n - 10, S);
+    for (int n = 13; n <= 20; ++n) expected["kf" + std::to_string(n)] = {FKey(n - 10, S)};
+    // F11 and F12 send what Shift+F1 and Shift+F2 send, and are read as those.
+    expected["kf11"] = {FKey(1, S)};
+    expected["kf12"] = {FKey(2, S)};
   }
   for (const CursorKey& k : kCursorKeys) {
-    expected[k.plain_cap] = Cursor(k, 0);
-    expected[k.stem] = Cursor(k, S);
+    expected[k.plain_cap] = {Cursor(k, 0)};
+    expected[k.stem] = {Cursor(k, S)};
     for (int suffix = 2; suffix <= 8; ++suffix) {
-      expected[k.stem + std::to_string(suffix)] = Cursor(k, ModsOfSuffix(suffix));
+      expected[k.stem + std::to_string(suffix)] = {Cursor(k, ModsOfSuffix(suffix))};
     }
   }
-  expected["kri"] = Cursor(kCursorKeys[0], S);
-  expected["kind"] = Cursor(kCursorKeys[1], S);
-  expected["kcbt"] = Ext(15, 15, S);
-  expected["kbs"] = {8, 0, 14, 0};
+  expected["kri"] = {Cursor(kCursorKeys[0], S)};
+  expected["kind"] = {Cursor(kCursorKeys[1], S)};
+  expected["kcbt"] = {Ext(15, 15, S)};
+  expected["kbs"] = {{8, 0, 14, 0}};
+  AddKeypad(expected);
   for (const auto& cap : t.unchecked) expected.erase(cap);
   return expected;
 }
@@ -184,15 +211,15 @@ TEST_P(TerminfoKeysTest, DeclaredKeysDecodeToPcKeys) {
   if (!caps) GTEST_SKIP() << "no terminfo entry for " << t.name;
 
   int checked = 0;
-  for (const auto& [cap, key] : Expected(t)) {
+  for (const auto& [cap, want] : Expected(t)) {
     const auto it = caps->find(cap);
-    if (it == caps->end()) continue;
+    if (it == caps->end() || it->second.empty()) continue;  // kitty's empty ka1 and friends
     SCOPED_TRACE(cap + "=" + it->second);
-    KeyDecoder decoder;
+    KeyDecoder decoder(KeyDialectFor(t.name));
     std::vector<KeyEvent> keys;
     decoder.Feed(Unescape(it->second), keys);
     EXPECT_FALSE(decoder.pending());
-    EXPECT_EQ(keys, std::vector<KeyEvent>{key});
+    EXPECT_EQ(keys, want);
     ++checked;
   }
   // kf1..kf12, the cursor block and Backspace at the very least.
@@ -207,7 +234,9 @@ INSTANTIATE_TEST_SUITE_P(
         Terminal{"screen", Beyond12::kNone, {}}, Terminal{"rxvt-unicode", Beyond12::kRxvt, {}},
         // The console's back-tab is ESC Tab, which reads as Alt+Tab.
         Terminal{"linux", Beyond12::kNone, {"kcbt"}},
-        Terminal{"xterm-kitty", Beyond12::kXterm, {}}),
+        Terminal{"xterm-kitty", Beyond12::kXterm, {}},
+        Terminal{"st-256color", Beyond12::kXterm, {}}, Terminal{"alacritty", Beyond12::kXterm, {}},
+        Terminal{"vte-256color", Beyond12::kXterm, {}}),
     [](const testing::TestParamInfo<Terminal>& info) {
       std::string name = info.param.name;
       for (char& c : name) {

@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
   try {
     tg::TerminalConsole console(request.displayMode == tg::DisplayMode::kMono
                                     ? tg::ColorMode::kMono
-                                    : tg::ColorMode::kColor);
+                                    : tg::ColorModeFor(std::getenv("COLORTERM")));
     tg::Editor editor(console, request.displayMode);
     editor.commandWords = request.words;
     try {
@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
       // The terminal is back (or gone for good): keep the work, then end.
       tg::RescueUnsavedWork(editor);
       if (gone.signal != 0) tg::EndBySignal(gone.signal);
-      return 1;
+      return gone.byUser ? 0 : 1;
     }
   } catch (const tg::TerminalNotUtf8& error) {
     std::fputs(error.what(), stderr);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/AltDigitKeys.h"
 #include "core/Editor.h"
 
 namespace tg {
@@ -22,13 +23,14 @@ void RunTrappedKey(Editor& ed, int key) {
 void RecogniseKeys(Editor& ed, bool pastUnreadKeys) {
   while (!(CanRunTrappedKeys(ed) && ed.trap.AnyReady()) &&
          (pastUnreadKeys || ed.keyboard.empty())) {
-    const auto press = ed.console.PollKey();
-    if (!press) return;
+    const auto polled = ed.console.PollKey();
+    if (!polled) return;
+    const KeyEvent press = AltDigitAsFunctionKey(ed.trap, *polled);
     const std::uint64_t seq = ed.nextKeySeq++;
-    if (const int key = ed.trap.Match(*press)) {
+    if (const int key = ed.trap.Match(press)) {
       ed.trap.Press(key, seq);
     } else {
-      ed.keyboard.push_back({*press, seq});
+      ed.keyboard.push_back({press, seq});
     }
   }
 }

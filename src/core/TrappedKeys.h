@@ -16,7 +16,8 @@ enum class TrapOrder {
 // `pastUnreadKeys`) at a press that waits unread, so that a key is trapped
 // or not by the key table in force once the keys before it have been acted
 // on, as if the user had waited for each. Only a waiting loop that reads no
-// keys looks past unread ones.
+// keys looks past unread ones. An Alt+digit that the key table does not trap
+// is taken as its function key (AltDigitAsFunctionKey).
 void RecogniseKeys(Editor& ed, bool pastUnreadKeys = false);
 
 // Runs the handler of the next ready trapped key, if there is one that may

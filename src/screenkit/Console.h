@@ -14,8 +14,13 @@ namespace tg {
 // back already; the catcher may save what is unsaved and then end the process
 // (with that signal's default action when there is one). Not a
 // std::exception, so that no recovery code catches it on the way.
+//
+// Also thrown when the user ends the program from where the editor cannot
+// be shown (Esc 0 while the terminal is too small): `byUser` is then true,
+// `signal` 0, and the terminal has been given back all the same.
 struct TerminalGone {
   int signal = 0;
+  bool byUser = false;
 };
 
 // What the editor needs of the machine it runs on: a display to write into,

@@ -39,6 +39,7 @@ struct KeyEvent {
 namespace scan {
 constexpr std::uint8_t kEsc = 1;
 constexpr std::uint8_t kDigit1 = 2;  // top-row digits 1..9, 0 are 2..11
+constexpr std::uint8_t kDigit0 = 11;
 constexpr std::uint8_t kBackspace = 14;
 constexpr std::uint8_t kTab = 15;
 constexpr std::uint8_t kW = 17;

@@ -108,7 +108,7 @@ void KeyDecoder::Ground(std::uint8_t byte, std::vector<KeyEvent>& out) {
   if (byte == kEsc) {
     state_ = State::kEscape;
   } else if (byte < 0x80) {
-    Emit(out, pckeys::TypeAscii(byte, 0));
+    Emit(out, KeyForByte(byte, 0, dialect_));
   } else {
     StartUtf8(byte);
   }
@@ -133,7 +133,7 @@ void KeyDecoder::Escape(std::uint8_t byte, std::vector<KeyEvent>& out) {
   }
   state_ = State::kGround;
   if (byte < 0x80) {
-    Emit(out, pckeys::TypeAscii(byte, shift::kAlt));
+    Emit(out, KeyForByte(byte, shift::kAlt, dialect_));
   } else {
     StartUtf8(byte);  // Alt + a character: the character alone
   }
@@ -194,9 +194,13 @@ void KeyDecoder::FinishSequence(char final, std::vector<KeyEvent>& out) {
       return;
     }
   }
-  if (auto seq = ParseControlSequence(introducer_, body_, final)) {
-    Emit(out, KeyForSequence(*seq, alt_ ? shift::kAlt : 0));
+  const std::optional<ControlSequence> seq = ParseControlSequence(introducer_, body_, final);
+  if (!seq) return;
+  if (!alt_ && IsKittyEsc(*seq)) {
+    state_ = State::kEscape;  // what a lone ESC byte would be: Esc, or the Alt of the next key
+    return;
   }
+  Emit(out, KeyForSequence(*seq, alt_ ? shift::kAlt : 0, dialect_));
 }
 
 void KeyDecoder::StartUtf8(std::uint8_t lead) {

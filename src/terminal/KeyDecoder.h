@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "screenkit/KeyEvent.h"
+#include "terminal/SequenceKeys.h"
 
 namespace tg {
 
@@ -14,13 +15,17 @@ namespace tg {
 //
 // A byte-level state machine: plain bytes are typed keys, UTF-8 characters
 // their code page 437 codes, ESC + key is Alt+key, and CSI/SS3 sequences are
-// parsed and looked up (see SequenceKeys.h). Reports, paste markers, OSC, DCS
+// parsed and looked up (see SequenceKeys.h), in the dialect of the terminal
+// where terminals disagree. kitty's CSI 27 u is an ESC like any other:
+// followed by a key, it makes that key an Alt key. Reports, paste markers, OSC, DCS
 // and APC strings and broken sequences are swallowed, never typed as text.
 // The result does not depend on how the input is split into Feed calls.
 class KeyDecoder {
  public:
   // How long a lone ESC waits for a following byte before it counts as the Esc key.
   static constexpr std::chrono::milliseconds kEscTimeout{50};
+
+  explicit KeyDecoder(KeyDialect dialect = KeyDialect::kXterm) : dialect_(dialect) {}
 
   // Feeds raw bytes; every complete key press is appended to `out`.
   void Feed(std::string_view bytes, std::vector<KeyEvent>& out);
@@ -61,6 +66,7 @@ class KeyDecoder {
   void StartString(char introducer);
   void StartUtf8(std::uint8_t lead);
 
+  KeyDialect dialect_;
   State state_ = State::kGround;
   char introducer_ = 0;    // of the sequence or string under way
   bool alt_ = false;       // an extra ESC came before the sequence

@@ -1,6 +1,7 @@
 #include "terminal/SequenceKeys.h"
 
 #include <span>
+#include <string_view>
 
 #include "screenkit/Cp437.h"
 #include "terminal/PcKeys.h"
@@ -56,7 +57,11 @@ constexpr Entry kCsiLetterKeys[] = {
 };
 
 // ESC O <letter>: cursor and F1..F4 keys, rxvt's Ctrl+arrows and the keypad
-// in application mode.
+// in application mode. Its operators type their characters. Its digit keys
+// (p..y, and n for the point) send these only while Num Lock is off, in st
+// and rxvt (with Num Lock on they send the digits): they are the PC keypad's
+// Ins, End, Down, PgDn, Left, Right, Home, Up, PgUp and Del; the middle key
+// (u, and E for the same key elsewhere) does nothing, as on the PC.
 constexpr Entry kSs3Keys[] = {
     {'A', kUp},   {'B', kDown},  {'C', kRight}, {'D', kLeft},
     {'H', kHome}, {'F', kEnd},   {'P', F(1)},   {'Q', F(2)},
@@ -65,16 +70,15 @@ constexpr Entry kSs3Keys[] = {
     {'c', With(kRight, kCtrl)},  {'d', With(kLeft, kCtrl)},
     {'M', kEnter},
     {'j', Keypad('*', 55)},      {'k', Keypad('+', 78)},      {'l', Keypad(',', 83)},
-    {'m', Keypad('-', 74)},      {'n', Keypad('.', 83)},      {'o', Keypad('/', 53)},
-    {'p', Keypad('0', 82)},      {'q', Keypad('1', 79)},      {'r', Keypad('2', 80)},
-    {'s', Keypad('3', 81)},      {'t', Keypad('4', 75)},      {'u', Keypad('5', 76)},
-    {'v', Keypad('6', 77)},      {'w', Keypad('7', 71)},      {'x', Keypad('8', 72)},
-    {'y', Keypad('9', 73)},
+    {'m', Keypad('-', 74)},      {'o', Keypad('/', 53)},      {'X', Keypad('=', 13)},
+    {'p', kIns},   {'q', kEnd},  {'r', kDown},  {'s', kPgDn},  {'t', kLeft},
+    {'v', kRight}, {'w', kHome}, {'x', kUp},    {'y', kPgUp},  {'n', kDel},
 };
 
 // ESC [ <n> ~ (also with rxvt's $ ^ @ in place of ~). 23 and 24 are F11 and
-// F12 as in xterm (rxvt also sends them for Shift+F1 and Shift+F2); 25..34 are
-// rxvt's Shift+F3..Shift+F10, which no other supported terminal uses.
+// F12 as in xterm (rxvt also sends them for Shift+F1 and Shift+F2, see
+// kRxvtTildeKeys); 25..34 are rxvt's Shift+F3..Shift+F10, which no other
+// supported terminal uses.
 constexpr Entry kTildeKeys[] = {
     {1, kHome},  {2, kIns},  {3, kDel},  {4, kEnd},  {5, kPgUp},  {6, kPgDn},
     {7, kHome},  {8, kEnd},
@@ -86,6 +90,12 @@ constexpr Entry kTildeKeys[] = {
     {33, With(F(9), kShift)}, {34, With(F(10), kShift)},
 };
 
+// rxvt's Shift+F1 and Shift+F2 are its F11 and F12. Those do nothing in the
+// editor, while Shift+F1 and Shift+F2 are F1 and F2 (Help, File).
+constexpr Entry kRxvtTildeKeys[] = {
+    {23, With(F(1), kShift)}, {24, With(F(2), kShift)},
+};
+
 // kitty's numbers for the keypad keys in CSI u.
 constexpr Entry kKittyKeys[] = {
     {57399, Keypad('0', 82)}, {57400, Keypad('1', 79)}, {57401, Keypad('2', 80)},
@@ -93,7 +103,7 @@ constexpr Entry kKittyKeys[] = {
     {57405, Keypad('6', 77)}, {57406, Keypad('7', 71)}, {57407, Keypad('8', 72)},
     {57408, Keypad('9', 73)}, {57409, Keypad('.', 83)}, {57410, Keypad('/', 53)},
     {57411, Keypad('*', 55)}, {57412, Keypad('-', 74)}, {57413, Keypad('+', 78)},
-    {57414, kEnter},          {57416, Keypad(',', 83)},
+    {57414, kEnter},          {57415, Keypad('=', 13)},   {57416, Keypad(',', 83)},
     {57417, kLeft},  {57418, kRight}, {57419, kUp},   {57420, kDown}, {57421, kPgUp},
     {57422, kPgDn},  {57423, kHome},  {57424, kEnd},  {57425, kIns},  {57426, kDel},
 };
@@ -101,6 +111,7 @@ constexpr Entry kKittyKeys[] = {
 
 constexpr int kModifyOtherKeys = 27;  // CSI 27 ; m ; c ~
 constexpr int kReleaseEvent = 3;      // kitty's event type of a key release
+constexpr int kEscCode = 27;          // the Esc key in CSI u
 
 const Target* Find(std::span<const Entry> table, int key) {
   for (const Entry& entry : table) {
@@ -146,11 +157,15 @@ std::optional<KeyEvent> Ss3Key(const ControlSequence& seq, std::uint8_t mods) {
   return Resolve(Find(kSs3Keys, seq.final), ModsFromParam(param) | mods);
 }
 
-std::optional<KeyEvent> TildeKey(const ControlSequence& seq, std::uint8_t mods) {
+std::optional<KeyEvent> TildeKey(const ControlSequence& seq, std::uint8_t mods,
+                                 KeyDialect dialect) {
   mods |= ModsFromParam(seq.Param(1, 0, 1)) | ModsFromSuffix(seq.final);
   const int number = seq.Param(0);
   if (number == kModifyOtherKeys && seq.params.size() >= 3) {
     return KeyForCharacter(seq.Param(2), mods);
+  }
+  if (dialect == KeyDialect::kRxvt) {
+    if (const Target* target = Find(kRxvtTildeKeys, number)) return Resolve(target, mods);
   }
   return Resolve(Find(kTildeKeys, number), mods);
 }
@@ -174,7 +189,30 @@ std::optional<KeyEvent> KeyForCharacter(int code, std::uint8_t mods) {
   return std::nullopt;
 }
 
-std::optional<KeyEvent> KeyForSequence(const ControlSequence& seq, std::uint8_t extra_mods) {
+KeyDialect KeyDialectFor(const char* term) {
+  const std::string_view name = term == nullptr ? "" : term;
+  if (name.starts_with("rxvt")) return KeyDialect::kRxvt;
+  if (name.starts_with("alacritty")) return KeyDialect::kAlacritty;
+  return KeyDialect::kXterm;
+}
+
+std::optional<KeyEvent> KeyForByte(std::uint8_t byte, std::uint8_t extra_mods,
+                                   KeyDialect dialect) {
+  constexpr std::uint8_t kLineFeed = 0x0A;
+  if (byte == kLineFeed && dialect == KeyDialect::kAlacritty) {
+    return pckeys::Press(scan::kEnter, extra_mods);
+  }
+  return pckeys::TypeAscii(byte, extra_mods);
+}
+
+bool IsKittyEsc(const ControlSequence& seq) {
+  return seq.introducer == '[' && seq.marker == 0 && seq.intermediates.empty() &&
+         seq.final == 'u' && seq.params.size() <= 2 && seq.Param(0) == kEscCode &&
+         ModsFromParam(seq.Param(1, 0, 1)) == 0 && seq.Param(1, 1, 1) == 1;
+}
+
+std::optional<KeyEvent> KeyForSequence(const ControlSequence& seq, std::uint8_t extra_mods,
+                                       KeyDialect dialect) {
   if (seq.marker != 0 || !seq.intermediates.empty()) return std::nullopt;
   if (seq.Param(1, 1, 1) == kReleaseEvent) return std::nullopt;
   if (seq.introducer == 'O') return Ss3Key(seq, extra_mods);
@@ -183,7 +221,7 @@ std::optional<KeyEvent> KeyForSequence(const ControlSequence& seq, std::uint8_t 
     case '$':
     case '^':
     case '@':
-      return TildeKey(seq, extra_mods);
+      return TildeKey(seq, extra_mods, dialect);
     case 'u':
       return KeyForCharacter(seq.Param(0), ModsFromParam(seq.Param(1, 0, 1)) | extra_mods);
     default:

@@ -1,6 +1,7 @@
 #include "terminal/Sgr.h"
 
 #include <array>
+#include <string_view>
 
 namespace tg {
 namespace {
@@ -14,18 +15,34 @@ void AppendParam(int n, std::string& params) {
   AppendNumber(n, params);
 }
 
-void AppendFg(int fg, std::string& params) {
-  AppendParam(fg < 8 ? 30 + fg : 90 + fg - 8, params);
+// 38;2;R;G;B or 48;2;R;G;B: the semicolon form, which more terminals read
+// than the colon form of ISO 8613-6.
+void AppendRgb(int selector, std::uint32_t rgb, std::string& params) {
+  AppendParam(selector, params);
+  AppendParam(2, params);
+  for (const int shift : {16, 8, 0}) AppendParam(static_cast<int>((rgb >> shift) & 0xFF), params);
 }
-void AppendBg(int bg, std::string& params) {
-  AppendParam(40 + bg, params);
+
+void AppendFg(int fg, bool vga, std::string& params) {
+  if (vga) {
+    AppendRgb(38, VgaRgb(fg), params);
+  } else {
+    AppendParam(fg < 8 ? 30 + fg : 90 + fg - 8, params);
+  }
+}
+void AppendBg(int bg, bool vga, std::string& params) {
+  if (vga) {
+    AppendRgb(48, VgaRgb(bg), params);
+  } else {
+    AppendParam(40 + bg, params);
+  }
 }
 
 // Parameters that set `to` starting from SGR 0.
 std::string FromReset(const Pen& to) {
   std::string params = "0";
-  if (to.fg >= 0) AppendFg(to.fg, params);
-  if (to.bg >= 0) AppendBg(to.bg, params);
+  if (to.fg >= 0) AppendFg(to.fg, to.vga, params);
+  if (to.bg >= 0) AppendBg(to.bg, to.vga, params);
   if (to.blink) AppendParam(5, params);
   if (to.reverse) AppendParam(7, params);
   return params;
@@ -35,13 +52,14 @@ std::string FromReset(const Pen& to) {
 // go back to the terminal's default (only SGR 0 does that here).
 std::optional<std::string> FromPen(const Pen& from, const Pen& to) {
   std::string params;
+  if (from.vga != to.vga) return std::nullopt;
   if (from.fg != to.fg) {
     if (to.fg < 0) return std::nullopt;
-    AppendFg(to.fg, params);
+    AppendFg(to.fg, to.vga, params);
   }
   if (from.bg != to.bg) {
     if (to.bg < 0) return std::nullopt;
-    AppendBg(to.bg, params);
+    AppendBg(to.bg, to.vga, params);
   }
   if (from.blink != to.blink) AppendParam(to.blink ? 5 : 25, params);
   if (from.reverse != to.reverse) AppendParam(to.reverse ? 7 : 27, params);
@@ -49,6 +67,20 @@ std::optional<std::string> FromPen(const Pen& from, const Pen& to) {
 }
 
 }  // namespace
+
+ColorMode ColorModeFor(const char* colorterm) {
+  const std::string_view value = colorterm == nullptr ? "" : colorterm;
+  return value == "truecolor" || value == "24bit" ? ColorMode::kTrueColor : ColorMode::kColor;
+}
+
+std::uint32_t VgaRgb(int ansi) {
+  // In ANSI order: black, red, green, brown, blue, magenta, cyan, light grey,
+  // then the bright eight.
+  static constexpr std::array<std::uint32_t, 16> kVga = {
+      0x000000, 0xAA0000, 0x00AA00, 0xAA5500, 0x0000AA, 0xAA00AA, 0x00AAAA, 0xAAAAAA,
+      0x555555, 0xFF5555, 0x55FF55, 0xFFFF55, 0x5555FF, 0xFF55FF, 0x55FFFF, 0xFFFFFF};
+  return kVga[static_cast<std::size_t>(ansi) & 15];
+}
 
 Pen PenFor(std::uint8_t attribute, ColorMode mode) {
   Pen pen;
@@ -59,6 +91,7 @@ Pen PenFor(std::uint8_t attribute, ColorMode mode) {
   } else {
     pen.fg = static_cast<std::int8_t>(kAnsiOfPc[attribute & 7] + (attribute & 8));
     pen.bg = kAnsiOfPc[background];
+    pen.vga = mode == ColorMode::kTrueColor;
   }
   return pen;
 }

@@ -6,8 +6,14 @@
 
 namespace tg {
 
-// Whether the terminal shows colours, or only plain and reverse video.
-enum class ColorMode { kColor, kMono };
+// Whether the terminal shows colours, and how they are named: as its own 16
+// ANSI colours (whatever its palette makes of them), as the VGA's values
+// through 24-bit SGR, or only plain and reverse video.
+enum class ColorMode { kColor, kTrueColor, kMono };
+
+// The colour mode for a terminal that shows colours, by the value of
+// COLORTERM (or null): "truecolor" and "24bit" say it takes 24-bit SGR.
+ColorMode ColorModeFor(const char* colorterm);
 
 // What SGR can say about a cell: the part of a PC attribute byte the terminal
 // is told about.
@@ -16,12 +22,17 @@ struct Pen {
   std::int8_t bg = -1;  // ANSI colour 0 to 7, or -1 for the terminal's default
   bool blink = false;
   bool reverse = false;
+  bool vga = false;  // the colours are sent as their VGA values, 24-bit
   bool operator==(const Pen&) const = default;
 };
 
-// How a PC attribute byte is shown. Colour: bits 0-3 foreground, 4-6
-// background, bit 7 blink. Mono: a non-black background becomes reverse video,
-// bit 7 still blinks.
+// The VGA's value of ANSI colour `ansi` (0 to 15) as 0xRRGGBB: the PC's
+// colours as its text mode shows them (brown, not dark yellow).
+std::uint32_t VgaRgb(int ansi);
+
+// How a PC attribute byte is shown. Colour and true colour: bits 0-3
+// foreground, 4-6 background, bit 7 blink. Mono: a non-black background
+// becomes reverse video, bit 7 still blinks.
 Pen PenFor(std::uint8_t attribute, ColorMode mode);
 
 // Appends the shortest SGR sequence this renderer knows that takes the

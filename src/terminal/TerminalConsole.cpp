@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "terminal/PcKeys.h"
 #include "terminal/Utf8Probe.h"
 #include "terminal/WriteToTerminal.h"
 
@@ -50,7 +51,11 @@ int CeilMs(Console::Clock::duration duration) {
 TerminalNotUtf8::TerminalNotUtf8() : std::runtime_error(kNotUtf8Message) {}
 
 TerminalConsole::TerminalConsole(ColorMode mode)
-    : renderer_(mode), lastByte_(Now()), size_(QueryTerminalSize(session_.outFd())) {
+    : session_(STDIN_FILENO, STDOUT_FILENO, KeypadTransmitFor(std::getenv("TERM"))),
+      renderer_(mode),
+      decoder_(KeyDialectFor(std::getenv("TERM"))),
+      lastByte_(Now()),
+      size_(QueryTerminalSize(session_.outFd())) {
   const Utf8Answer answer = ProbeUtf8(session_.inFd(), session_.outFd());
   if (!answer.decodesUtf8) throw TerminalNotUtf8();  // the session gives the terminal back
   lastByte_ = Now();
@@ -146,6 +151,7 @@ void TerminalConsole::ReadInput() {
     }
     lastByte_ = Now();
     Decode(std::string_view(buffer, static_cast<std::size_t>(n)));
+    EndIfAskedOnSizeNotice(decoded_);
     if (static_cast<std::size_t>(n) < sizeof buffer) return;
   }
 }
@@ -154,6 +160,15 @@ void TerminalConsole::Decode(std::string_view bytes) {
   decoded_.clear();
   decoder_.Feed(bytes, decoded_);
   keys_.insert(keys_.end(), decoded_.begin(), decoded_.end());
+}
+
+// The size is asked afresh: a resize that made room may not have been
+// answered yet, and then Esc 0 is a key for the editor.
+void TerminalConsole::EndIfAskedOnSizeNotice(const std::vector<KeyEvent>& keys) {
+  const KeyEvent leave = *pckeys::Press(scan::kDigit0, shift::kAlt);
+  if (std::find(keys.begin(), keys.end(), leave) == keys.end()) return;
+  if (HoldsDisplay(QueryTerminalSize(session_.outFd()))) return;
+  EndSession(0, /*byUser=*/true);
 }
 
 // A lone Esc (or any unfinished sequence) counts as typed once nothing has
@@ -192,10 +207,10 @@ void TerminalConsole::WriteOut(std::string_view bytes) {
   if (!written) EndSession();
 }
 
-void TerminalConsole::EndSession(int signal) {
+void TerminalConsole::EndSession(int signal, bool byUser) {
   session_.Leave();
   gone_ = true;
-  throw TerminalGone{signal};
+  throw TerminalGone{signal, byUser};
 }
 
 }  // namespace tg

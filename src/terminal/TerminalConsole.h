@@ -26,10 +26,12 @@ class TerminalNotUtf8 : public std::runtime_error {
 
 // The console on the real terminal: standard input and output.
 //
-// While it lives the terminal is in raw mode on the alternate screen
-// (TerminalSession) and the signals that concern it are caught
-// (SignalWatch): Ctrl+C, Ctrl+Z and friends arrive as keys. At the start the
-// terminal is asked whether it decodes UTF-8 (ProbeUtf8).
+// While it lives the terminal is in raw mode on the alternate screen, its
+// keypad in transmit mode as TERM's terminfo entry says (TerminalSession,
+// KeypadTransmitFor), its keys read in TERM's dialect, and the signals that
+// concern it are caught (SignalWatch): Ctrl+C, Ctrl+Z and friends arrive as
+// keys. At the start the terminal is asked whether it decodes UTF-8
+// (ProbeUtf8).
 //
 // A resize, a resume after a stop, and the display's repaint request
 // (Display::RequestRepaint) clear the terminal and paint every cell again,
@@ -37,7 +39,9 @@ class TerminalNotUtf8 : public std::runtime_error {
 //
 // A terminal smaller than 80 x 25 shows a short notice instead of the
 // display. Keys typed meanwhile are read and kept, and handed out once the
-// terminal is large enough again.
+// terminal is large enough again; only Esc 0 (Alt+0, the way around F10)
+// ends the program from there: the terminal is given back and TerminalGone
+// thrown, `byUser` set, so that unsaved work is rescued.
 //
 // Input is bounded: while kMaxWaitingKeys keys wait, the terminal is not
 // read, so a long paste waits in the terminal's own buffer and then in the
@@ -70,11 +74,12 @@ class TerminalConsole final : public Console {
   void TakeInput();
   void ReadInput();
   void Decode(std::string_view bytes);
+  void EndIfAskedOnSizeNotice(const std::vector<KeyEvent>& keys);
   void FlushStaleEscape();
   int EscapeTimeoutMs();
   bool HandleSignals();
   void WriteOut(std::string_view bytes);
-  [[noreturn]] void EndSession(int signal = 0);
+  [[noreturn]] void EndSession(int signal = 0, bool byUser = false);
 
   // Signals are caught before the terminal is taken over and released
   // after it is given back.

@@ -2,6 +2,8 @@
 
 #include <signal.h>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
@@ -24,11 +26,27 @@
 namespace tg {
 namespace {
 
+// Bytes kept where a signal handler can write them: no allocation, no object
+// that could be half changed.
+template <std::size_t N>
+struct FixedBytes {
+  std::array<char, N> bytes{};
+  std::size_t size = 0;
+
+  void Set(std::string_view first, std::string_view second) {
+    size = first.size() + second.size();
+    std::copy(second.begin(), second.end(), std::copy(first.begin(), first.end(), bytes.begin()));
+  }
+  std::string_view view() const { return {bytes.data(), size}; }
+};
+
 // Everything RestoreTerminal() and ReapplyTerminal() need, fixed at entry.
 // Signal handlers read it, so it lives outside any object.
 struct SessionState {
   int inFd = -1;
   int outFd = -1;
+  FixedBytes<TerminalSession::kEnterSequence.size() + KeypadTransmit::kMaxBytes> enter;
+  FixedBytes<TerminalSession::kLeaveSequence.size() + KeypadTransmit::kMaxBytes> leave;
   termios original{};
   termios raw{};
   std::atomic<bool> alive{false};    // from construction until Leave()
@@ -101,8 +119,13 @@ std::runtime_error SystemError(const std::string& what) {
 
 }  // namespace
 
-TerminalSession::TerminalSession(int inFd, int outFd) : inFd_(inFd), outFd_(outFd) {
+TerminalSession::TerminalSession(int inFd, int outFd, const KeypadTransmit& keypad)
+    : inFd_(inFd), outFd_(outFd) {
   if (g_session.alive) throw std::logic_error("the terminal is already taken over");
+  if (keypad.on.size() > KeypadTransmit::kMaxBytes ||
+      keypad.off.size() > KeypadTransmit::kMaxBytes) {
+    throw std::logic_error("the keypad transmit strings are too long");
+  }
   if (!isatty(inFd) || !isatty(outFd)) {
     throw std::runtime_error("standard input and output must be a terminal");
   }
@@ -116,10 +139,12 @@ TerminalSession::TerminalSession(int inFd, int outFd) : inFd_(inFd), outFd_(outF
     g_session.outFd = outFd;
     g_session.original = original;
     g_session.raw = RawModeOf(original);
+    g_session.enter.Set(kEnterSequence, keypad.on);
+    g_session.leave.Set(keypad.off, kLeaveSequence);
     if (tcsetattr(inFd, TCSANOW, &g_session.raw) != 0) return;
     g_session.alive = true;
     g_session.applied = true;
-    WriteAll(outFd, kEnterSequence);
+    WriteAll(outFd, g_session.enter.view());
     entered = true;
   });
   if (!entered) throw SystemError("cannot switch the terminal to raw mode");
@@ -136,10 +161,18 @@ void TerminalSession::Leave() noexcept {
   });
 }
 
+std::string_view TerminalSession::EnterBytes() noexcept {
+  return g_session.enter.view();
+}
+
+std::string_view TerminalSession::LeaveBytes() noexcept {
+  return g_session.leave.view();
+}
+
 void TerminalSession::RestoreTerminal() noexcept {
   if (!g_session.applied.exchange(false)) return;
   const int savedErrno = errno;
-  WriteAll(g_session.outFd, kLeaveSequence);
+  WriteAll(g_session.outFd, g_session.leave.view());
   tcsetattr(g_session.inFd, TCSAFLUSH, &g_session.original);
   errno = savedErrno;
 }
@@ -148,7 +181,7 @@ void TerminalSession::ReapplyTerminal() noexcept {
   if (!g_session.alive) return;
   const int savedErrno = errno;
   tcsetattr(g_session.inFd, TCSANOW, &g_session.raw);
-  if (!g_session.applied.exchange(true)) WriteAll(g_session.outFd, kEnterSequence);
+  if (!g_session.applied.exchange(true)) WriteAll(g_session.outFd, g_session.enter.view());
   errno = savedErrno;
 }
 

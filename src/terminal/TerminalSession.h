@@ -5,13 +5,16 @@
 
 #include <string_view>
 
+#include "terminal/KeypadTransmit.h"
+
 namespace tg {
 
 // The terminal taken over for the editor: raw mode on the input, and on the
 // output the alternate screen with autowrap off and the richer key reports
 // (kitty keyboard protocol "disambiguate", xterm modifyOtherKeys level 1, and
 // Alt keys as ESC + key in xterm: metaSendsEscape and altSendsEscape, whose
-// own settings are saved first and restored on leaving).
+// own settings are saved first and restored on leaving), and keypad transmit
+// mode.
 //
 // Raw mode means every key arrives as bytes: no echo, no line editing, no
 // signals from Ctrl+C, Ctrl+Z or Ctrl+\, no flow control from Ctrl+S and
@@ -27,7 +30,10 @@ namespace tg {
 // One session may exist at a time.
 class TerminalSession {
  public:
-  // Bytes written on entry and on leaving (leaving undoes entry in reverse).
+  // Bytes written on entry, before the keypad's, and on leaving, after the
+  // keypad's (leaving undoes entry in reverse). The screen is cleared before
+  // the alternate screen is left, so that a terminal without one (screen's
+  // default) shows the shell's prompt on a clean screen, not over the picture.
   static constexpr std::string_view kEnterSequence =
       "\x1b[?1049h"        // alternate screen
       "\x1b[?7l"           // autowrap off
@@ -45,18 +51,26 @@ class TerminalSession {
       "\x1b[?25h"         // cursor visible
       "\x1b[0m"           // default rendition
       "\x1b[?7h"          // autowrap on
+      "\x1b[H\x1b[2J"     // clear
       "\x1b[?1049l";      // main screen
 
-  // Takes over the terminal on `inFd` (termios) and `outFd` (output).
-  // Throws std::runtime_error when either is not a terminal or its modes
-  // cannot be read or set, and std::logic_error if a session already exists.
-  explicit TerminalSession(int inFd = STDIN_FILENO, int outFd = STDOUT_FILENO);
+  // Takes over the terminal on `inFd` (termios) and `outFd` (output), with
+  // `keypad` as the terminal's keypad transmit mode. Throws
+  // std::runtime_error when either is not a terminal or its modes cannot be
+  // read or set, and std::logic_error if a session already exists or a
+  // keypad string is longer than KeypadTransmit::kMaxBytes.
+  explicit TerminalSession(int inFd = STDIN_FILENO, int outFd = STDOUT_FILENO,
+                           const KeypadTransmit& keypad = XtermKeypadTransmit());
   ~TerminalSession();
   TerminalSession(const TerminalSession&) = delete;
   TerminalSession& operator=(const TerminalSession&) = delete;
 
   // Gives the terminal back for good; later calls do nothing.
   void Leave() noexcept;
+
+  // All the bytes written on entry and on leaving, keypad included.
+  static std::string_view EnterBytes() noexcept;
+  static std::string_view LeaveBytes() noexcept;
 
   int inFd() const { return inFd_; }
   int outFd() const { return outFd_; }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string_view>
 
 #include "screenkit/Display.h"
 
@@ -63,11 +64,27 @@ std::vector<std::string> SizeNoticeLines(TerminalSize size) {
   return {};
 }
 
+std::string SizeNoticeHint(TerminalSize size, std::size_t messageLines) {
+  if (static_cast<std::size_t>(std::max(size.rows, 0)) < messageLines + 2) return {};
+  for (const char* hint : {"Esc then 0 ends the program; unsaved work goes to a rescue file.",
+                           "Esc then 0 ends the program.", "Esc 0 ends it."}) {
+    if (std::string_view(hint).size() <= static_cast<std::size_t>(std::max(size.cols, 0))) {
+      return hint;
+    }
+  }
+  return {};
+}
+
 std::string PaintSizeNotice(TerminalSize size) {
-  const std::vector<std::string> lines = SizeNoticeLines(size);
+  std::vector<std::string> lines = SizeNoticeLines(size);
+  if (const std::string hint = SizeNoticeHint(size, lines.size()); !hint.empty()) {
+    lines.push_back("");
+    lines.push_back(hint);
+  }
   std::string out = "\x1b[0m\x1b[?25l\x1b[H\x1b[2J";
   const int top = (size.rows - static_cast<int>(lines.size())) / 2 + 1;
   for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].empty()) continue;
     const int col = (size.cols - static_cast<int>(lines[i].size())) / 2 + 1;
     out += "\x1b[" + std::to_string(top + static_cast<int>(i)) + ";" + std::to_string(col) + "H";
     out += lines[i];
