@@ -168,6 +168,27 @@ TEST(TerminalSession, TakesTheTerminalOverAndGivesItBackOnce) {
       pty.output().size() - 1);
 }
 
+// The keypad's own strings go on last and come off first, and are kept
+// where the restoring signal handlers find them.
+TEST(TerminalSession, KeypadModeGoesOnLastAndComesOffFirst) {
+  Pty pty;
+  const KeypadTransmit rxvt{"\x1b=", "\x1b>"};
+  const std::string enter = std::string(TerminalSession::kEnterSequence) + rxvt.on;
+  const std::string leave = rxvt.off + std::string(TerminalSession::kLeaveSequence);
+  const KeypadTransmit tooLong{std::string(KeypadTransmit::kMaxBytes + 1, 'x'), ""};
+  EXPECT_THROW(TerminalSession(pty.slave(), pty.slave(), tooLong), std::logic_error);
+  EXPECT_FALSE(pty.Raw());
+  {
+    TerminalSession session(pty.slave(), pty.slave(), rxvt);
+    EXPECT_EQ(TerminalSession::EnterBytes(), enter);
+    EXPECT_EQ(TerminalSession::LeaveBytes(), leave);
+    ASSERT_TRUE(pty.WaitForOutput(enter));
+    EXPECT_EQ(pty.output(), enter);
+  }
+  ASSERT_TRUE(pty.WaitForOutput(leave));
+  EXPECT_EQ(pty.output(), enter + leave);
+}
+
 TEST(TerminalSession, RefusesWhatIsNotATerminal) {
   int fds[2];
   ASSERT_EQ(pipe(fds), 0);

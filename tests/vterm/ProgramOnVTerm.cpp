@@ -17,13 +17,13 @@ std::string ProgramPath() {
   return TG_PROGRAM;
 }
 
-ProgramOnVTerm::ProgramOnVTerm(bool utf8, const std::vector<std::string>& env)
-    : term_(25, 80, utf8) {
+ProgramOnVTerm::ProgramOnVTerm(const Setup& setup)
+    : term_(25, 80, setup.utf8, setup.altScreen) {
   winsize size{25, 80, 0, 0};
   pid_ = forkpty(&master_, nullptr, nullptr, &size);
   if (pid_ < 0) throw std::runtime_error("forkpty failed");
   if (pid_ == 0) {
-    for (const std::string& setting : env) {
+    for (const std::string& setting : setup.env) {
       const std::size_t equals = setting.find('=');
       setenv(setting.substr(0, equals).c_str(), setting.substr(equals + 1).c_str(), 1);
     }
@@ -48,6 +48,11 @@ void ProgramOnVTerm::Type(std::string_view bytes) {
     if (n <= 0) throw std::runtime_error("the program's terminal is gone");
     bytes.remove_prefix(static_cast<std::size_t>(n));
   }
+}
+
+void ProgramOnVTerm::Press(VTermKey key, VTermModifier mods) {
+  term_.PressKey(key, mods);
+  Type(term_.TakeAnswers());
 }
 
 bool ProgramOnVTerm::Pump(std::chrono::milliseconds timeout) {

@@ -18,9 +18,17 @@
 // from term() after Pump()ing the program's output into it.
 class ProgramOnVTerm {
  public:
+  struct Setup {
+    bool utf8 = true;               // the terminal decodes UTF-8
+    std::vector<std::string> env;   // NAME=VALUE set for the program
+    bool altScreen = true;          // the terminal has an alternate screen
+  };
+
   // Starts the program with no arguments, in a terminal that decodes UTF-8
   // or not, with the variables `env` (NAME=VALUE) set.
-  explicit ProgramOnVTerm(bool utf8 = true, const std::vector<std::string>& env = {});
+  explicit ProgramOnVTerm(bool utf8 = true, const std::vector<std::string>& env = {})
+      : ProgramOnVTerm(Setup{utf8, env}) {}
+  explicit ProgramOnVTerm(const Setup& setup);
   ~ProgramOnVTerm();  // a program still running is killed
   ProgramOnVTerm(const ProgramOnVTerm&) = delete;
   ProgramOnVTerm& operator=(const ProgramOnVTerm&) = delete;
@@ -32,6 +40,10 @@ class ProgramOnVTerm {
 
   // Writes `bytes` as typed (or pasted) input.
   void Type(std::string_view bytes);
+
+  // Presses a key on the terminal: the program gets the bytes that libvterm
+  // sends for it in the modes the program has set.
+  void Press(VTermKey key, VTermModifier mods = VTERM_MOD_NONE);
 
   // Shows what the program has written within `timeout`, and sends the
   // terminal's answers back; true if anything came.

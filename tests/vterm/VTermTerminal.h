@@ -11,11 +11,15 @@
 // A terminal emulator (libvterm, 25 by 80 unless told) for checking what
 // rendered bytes really show, set up as the session sets up the real
 // terminal: UTF-8 (unless told), autowrap off. What it answers (a cursor
-// position report) is kept for TakeAnswers(). Rows and columns count from 1.
+// position report) and the bytes of keys pressed on it are kept for
+// TakeAnswers(). Rows and columns count from 1.
 class VTermTerminal {
  public:
+  // Marks a colour given as 24-bit RGB in CellView: kRgb | 0xRRGGBB.
+  static constexpr int kRgb = 1 << 24;
+
   // A cell as the terminal shows it. Colours are palette indexes, -1 for the
-  // terminal's default colour.
+  // terminal's default colour, or kRgb with the colour's RGB value.
   struct CellView {
     char32_t ch = U' ';  // an empty cell reads as a blank
     int fg = -1;
@@ -26,7 +30,9 @@ class VTermTerminal {
     bool operator==(const CellView&) const = default;
   };
 
-  explicit VTermTerminal(int rows = 25, int cols = 80, bool utf8 = true)
+  // Without `altScreen` the alternate screen is not there, as in screen with
+  // its default settings: switching to it keeps the one screen.
+  explicit VTermTerminal(int rows = 25, int cols = 80, bool utf8 = true, bool altScreen = true)
       : vt_(vterm_new(rows, cols)) {
     vterm_set_utf8(vt_, utf8 ? 1 : 0);
     vterm_output_set_callback(vt_, &VTermTerminal::OnOutput, this);
@@ -34,7 +40,7 @@ class VTermTerminal {
     callbacks_.settermprop = &VTermTerminal::OnTermProp;
     callbacks_.bell = &VTermTerminal::OnBell;
     vterm_screen_set_callbacks(screen_, &callbacks_, this);
-    vterm_screen_enable_altscreen(screen_, 1);
+    vterm_screen_enable_altscreen(screen_, altScreen ? 1 : 0);
     vterm_screen_reset(screen_, 1);
     Feed("\x1b[?7l");
   }
@@ -94,6 +100,15 @@ class VTermTerminal {
   // What the terminal has sent back since the last call.
   std::string TakeAnswers() { return std::exchange(answers_, {}); }
 
+  // Presses a key on the terminal's keyboard: its bytes, as the terminal's
+  // modes (keypad transmit mode among them) make them, join the answers.
+  void PressKey(VTermKey key, VTermModifier mods = VTERM_MOD_NONE) {
+    vterm_keyboard_key(vt_, key, mods);
+  }
+  void PressChar(char32_t c, VTermModifier mods = VTERM_MOD_NONE) {
+    vterm_keyboard_unichar(vt_, c, mods);
+  }
+
   bool altScreen() const { return altScreen_; }
   int cursorRow() const { return CursorPos().row + 1; }
   int cursorCol() const { return CursorPos().col + 1; }
@@ -109,7 +124,9 @@ class VTermTerminal {
 
   static int ColorIndex(const VTermColor& color, bool isDefault) {
     if (isDefault) return -1;
-    if (!VTERM_COLOR_IS_INDEXED(&color)) return 1000;  // never expected
+    if (!VTERM_COLOR_IS_INDEXED(&color)) {
+      return kRgb | color.rgb.red << 16 | color.rgb.green << 8 | color.rgb.blue;
+    }
     return color.indexed.idx;
   }
 

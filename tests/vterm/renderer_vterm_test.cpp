@@ -22,7 +22,7 @@
 namespace tg {
 
 static void PrintTo(ColorMode mode, std::ostream* os) {
-  *os << (mode == ColorMode::kColor ? "colour" : "mono");
+  *os << (mode == ColorMode::kColor ? "colour" : mode == ColorMode::kTrueColor ? "24-bit" : "mono");
 }
 
 namespace {
@@ -285,9 +285,12 @@ TEST_P(RendererVTermTest, InvalidateRepaintsAScribbledTerminal) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, RendererVTermTest,
-                         ::testing::Values(ColorMode::kColor, ColorMode::kMono),
+                         ::testing::Values(ColorMode::kColor, ColorMode::kTrueColor,
+                                           ColorMode::kMono),
                          [](const ::testing::TestParamInfo<ColorMode>& info) {
-                           return info.param == ColorMode::kColor ? "Color" : "Mono";
+                           return info.param == ColorMode::kColor       ? "Color"
+                                  : info.param == ColorMode::kTrueColor ? "TrueColor"
+                                                                        : "Mono";
                          });
 
 TEST(RendererVTermMonoTest, ReverseVideoOnlyWhereThePcHasABackground) {
