@@ -43,14 +43,15 @@ void RunWith(Editor& editor, test::FakeConsole& console, const std::vector<KeyEv
 // Bytes of the frame that follows the last of `keys`, typed on an editor
 // that has shown a frame after each key before it, with some text on screen.
 // Every frame goes to a terminal emulator, which must then show the display.
-void FrameBytes(benchmark::State& state, const std::vector<KeyEvent>& keys) {
+void FrameBytes(benchmark::State& state, const std::vector<KeyEvent>& keys,
+                ColorMode mode = ColorMode::kColor) {
   const std::vector<KeyEvent> text = {KeyEvent{'t', 0, 20, 0}, KeyEvent{'e', 0, 18, 0},
                                       KeyEvent{'x', 0, 45, 0}, KeyEvent{'t', 0, 20, 0}};
   std::size_t bytes = 0;
   for (auto _ : state) {
     test::FakeConsole console;
     Editor editor(console, DisplayMode::kColor);
-    Renderer renderer(ColorMode::kColor);
+    Renderer renderer(mode);
     VTermTerminal term;
     RunWith(editor, console, text);
     std::vector<KeyEvent> typed = text;
@@ -64,7 +65,7 @@ void FrameBytes(benchmark::State& state, const std::vector<KeyEvent>& keys) {
       term.Feed(frame);
       bytes = frame.size();
     }
-    if (const std::string wrong = DisplayDifferences(term, console.display(), ColorMode::kColor);
+    if (const std::string wrong = DisplayDifferences(term, console.display(), mode);
         !wrong.empty()) {
       state.SkipWithError(("the terminal shows something else:" + wrong).c_str());
       return;
@@ -72,6 +73,79 @@ void FrameBytes(benchmark::State& state, const std::vector<KeyEvent>& keys) {
   }
   state.counters["bytes"] = static_cast<double>(bytes);
 }
+
+// What the colours cost: the same frames with the terminal's 16 colours, the
+// VGA's colours in 24-bit SGR (COLORTERM=truecolor) and plain and reverse
+// video (the M mode): a typed character in the document, and a full repaint of the main help page (yellow on blue over the
+// document, with the label line), the screen with the most colour changes.
+void BM_TypedCharacterBytesIn(benchmark::State& state, ColorMode mode) {
+  FrameBytes(state, {KeyEvent{'a', 0, 30, 0}}, mode);
+}
+BENCHMARK_CAPTURE(BM_TypedCharacterBytesIn, color, ColorMode::kColor);
+BENCHMARK_CAPTURE(BM_TypedCharacterBytesIn, truecolor, ColorMode::kTrueColor);
+BENCHMARK_CAPTURE(BM_TypedCharacterBytesIn, mono, ColorMode::kMono);
+
+// A full repaint (F7, a resize) of the document with its label line, and
+// the character typed after it, which needs the document's pen again: the
+// label line, painted last, has changed it. Counters "repaint" and "typed".
+void BM_RepaintBytesIn(benchmark::State& state, ColorMode mode) {
+  const std::vector<KeyEvent> text = {KeyEvent{'t', 0, 20, 0}, KeyEvent{'e', 0, 18, 0}};
+  std::size_t repaint = 0;
+  std::size_t typed = 0;
+  for (auto _ : state) {
+    test::FakeConsole console;
+    Editor editor(console, DisplayMode::kColor);
+    Renderer renderer(mode);
+    VTermTerminal term;
+    RunWith(editor, console, text);
+    term.Feed(renderer.Render(console.display()));
+    renderer.Invalidate();
+    const std::string full = renderer.Render(console.display());
+    term.Feed(full);
+    std::vector<KeyEvent> more = text;
+    more.push_back(KeyEvent{'a', 0, 30, 0});
+    RunWith(editor, console, more);
+    const std::string next = renderer.Render(console.display());
+    term.Feed(next);
+    repaint = full.size();
+    typed = next.size();
+    if (const std::string wrong = DisplayDifferences(term, console.display(), mode);
+        !wrong.empty()) {
+      state.SkipWithError(("the terminal shows something else:" + wrong).c_str());
+      return;
+    }
+  }
+  state.counters["repaint"] = static_cast<double>(repaint);
+  state.counters["typed"] = static_cast<double>(typed);
+}
+BENCHMARK_CAPTURE(BM_RepaintBytesIn, color, ColorMode::kColor);
+BENCHMARK_CAPTURE(BM_RepaintBytesIn, truecolor, ColorMode::kTrueColor);
+BENCHMARK_CAPTURE(BM_RepaintBytesIn, mono, ColorMode::kMono);
+
+void BM_HelpRepaintBytesIn(benchmark::State& state, ColorMode mode) {
+  test::FakeConsole console;
+  Editor editor(console, DisplayMode::kColor);
+  RunWith(editor, console, {KeyEvent{0, 59, 59, 0}});  // F1: the first help page
+  Renderer renderer(mode);
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    renderer.Invalidate();
+    const std::string frame = renderer.Render(console.display());
+    bytes = frame.size();
+    benchmark::DoNotOptimize(frame);
+  }
+  VTermTerminal term;
+  term.Feed(renderer.Render(console.display()));
+  renderer.Invalidate();
+  term.Feed(renderer.Render(console.display()));
+  if (const std::string wrong = DisplayDifferences(term, console.display(), mode); !wrong.empty()) {
+    state.SkipWithError(("the terminal shows something else:" + wrong).c_str());
+  }
+  state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK_CAPTURE(BM_HelpRepaintBytesIn, color, ColorMode::kColor);
+BENCHMARK_CAPTURE(BM_HelpRepaintBytesIn, truecolor, ColorMode::kTrueColor);
+BENCHMARK_CAPTURE(BM_HelpRepaintBytesIn, mono, ColorMode::kMono);
 
 const KeyEvent kUp{0, 72, 72, 0}, kDown{0, 80, 80, 0}, kLeft{0, 75, 75, 0}, kRight{0, 77, 77, 0};
 
