@@ -1,0 +1,304 @@
+#!/usr/bin/env bash
+# The key battery: the real program in a real terminal under Xvfb, typed at
+# through the X server with xdotool as a person types, one fixed sequence of
+# pages for every terminal. Each page starts from a blank screen (F9), is
+# saved as its own screen file, and is compared with keys_reference.txt, one
+# group of keys at a time: the result is a line per group, "ok", "FAIL" or
+# "kept" (a key the terminal keeps for itself, named in the README with its
+# way around, which the same page also types).
+#
+# The program runs under script(1), which logs what it writes, so that the
+# test can wait for a page of the program in any terminal.
+#
+# Exits 77 (skipped), with the reason, when the terminal is not installed or
+# does not start under Xvfb.
+#
+# Usage: terminal_keys.sh TERMINAL PATH/TO/tessellographer
+#   TERMINAL: xterm urxvt st mlterm lxterminal kitty alacritty tmux screen
+set -uo pipefail
+export LC_ALL=C.UTF-8
+
+terminal=${1:?usage: terminal_keys.sh TERMINAL PATH/TO/tessellographer}
+program=${2:?usage: terminal_keys.sh TERMINAL PATH/TO/tessellographer}
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+reference=$here/keys_reference.txt
+name="terminal_keys-$terminal"
+
+work=$(mktemp -d)
+[[ -n ${KEEP_WORK:-} ]] && echo "work: $work" >&2
+fail() {
+  echo "$name: FAIL: $*" >&2
+  x11_picture "$name-failure"
+  if [[ -s $work/out.log ]]; then
+    echo "--- the last the program wrote (as text) ---" >&2
+    tail -c 1500 "$work/out.log" | sed -e 's/\x1b\[[0-9;?]*[A-Za-z]/ /g' | tr -s ' ' | tail -c 600 >&2
+    echo >&2
+  fi
+  for log in terminal.log; do
+    [[ -s $work/$log ]] && { echo "--- $log ---" >&2; tail -20 "$work/$log" >&2; }
+  done
+  exit 1
+}
+skip() {
+  echo "$name: SKIPPED: $*"
+  exit 77
+}
+# shellcheck source=tests/e2e/x11_lib.sh
+source "$here/x11_lib.sh"
+trap 'x11_cleanup; [[ -n ${KEEP_WORK:-} ]] || rm -rf "$work"' EXIT
+
+for tool in Xvfb xdotool xset script; do
+  command -v "$tool" >/dev/null || fail "$tool is not installed (./test.sh installs it)"
+done
+[[ -x $program ]] || fail "no program at '$program'"
+program=$(cd "$(dirname "$program")" && pwd)/$(basename "$program")
+
+# The program in the terminal: its output logged, its status kept, the
+# window left open afterwards.
+cat >"$work/run.sh" <<RUN
+#!/bin/sh
+cd "$work"
+script -q -f -e -c "$program" "$work/out.log"
+echo "\$?" >"$work/status"
+exec sleep 600
+RUN
+chmod +x "$work/run.sh"
+
+# Each terminal as it comes, its user settings left out (HOME is the test's
+# own directory), in a window of 80 x 25 for the program.
+export HOME=$work
+command_for() {
+  case $terminal in
+    xterm) echo xterm -geometry 80x25 -e "$work/run.sh" ;;
+    urxvt) echo urxvt -geometry 80x25 -e "$work/run.sh" ;;
+    st) echo st -g 80x25 -e "$work/run.sh" ;;
+    mlterm) echo mlterm -g 80x25 -e "$work/run.sh" ;;
+    lxterminal) echo lxterminal --no-remote --geometry=80x25 -e "$work/run.sh" ;;
+    kitty) echo kitty -o initial_window_width=80c -o initial_window_height=25c \
+      -o remember_window_size=no "$work/run.sh" ;;
+    alacritty) echo alacritty -o window.dimensions.columns=80 -o window.dimensions.lines=25 \
+      -e "$work/run.sh" ;;
+    # One row more for tmux's status line; screen with Debian's /etc/screenrc.
+    tmux) echo xterm -geometry 80x26 -e tmux -L "tg-keys-$$" -f /dev/null new-session "$work/run.sh" ;;
+    screen) echo xterm -geometry 80x25 -e screen -S "tg-keys-$$" "$work/run.sh" ;;
+    *) fail "unknown terminal '$terminal'" ;;
+  esac
+}
+read -r -a launch <<<"$(command_for)"
+command -v "${launch[0]}" >/dev/null || skip "${launch[0]} is not installed"
+case $terminal in
+  tmux | screen) command -v "$terminal" >/dev/null || skip "$terminal is not installed" ;;
+  kitty | alacritty) export LIBGL_ALWAYS_SOFTWARE=1 ;;  # no GPU under Xvfb
+  lxterminal)
+    # The settings that give F10 and the Alt keys back to the program.
+    mkdir -p "$work/.config/lxterminal"
+    printf '[general]\ndisablef10=true\ndisablealt=true\n' >"$work/.config/lxterminal/lxterminal.conf"
+    ;;
+esac
+
+x11_start_server || skip "$x11_why"
+x11_run "${launch[@]}" >"$work/terminal.log" 2>&1
+terminal_pid=$x11_pid
+
+# Up to 30 s for COMMAND to succeed; the terminal must not die meanwhile.
+until_() {
+  local what=$1 i
+  shift
+  for ((i = 0; i < 300; i++)); do
+    "$@" && return 0
+    if ! kill -0 "$terminal_pid" 2>/dev/null && [[ ! -s $work/status ]]; then
+      return 2
+    fi
+    sleep 0.1
+  done
+  fail "timed out waiting for $what"
+}
+# What the program wrote from byte $mark on holds TEXT.
+mark=0
+wrote() { tail -c "+$((mark + 1))" "$work/out.log" 2>/dev/null | grep -qF -- "$1"; }
+remember() { mark=$(stat -c %s "$work/out.log" 2>/dev/null || echo 0); }
+
+until_ "the program" test -s "$work/out.log"
+status=$?
+((status == 2)) && skip "the terminal ended at once: $(tail -3 "$work/terminal.log" | tr '\n' ' ')"
+until_ "the terminal's window" x11_window_of "$terminal_pid" >/dev/null
+window=$(x11_window_of "$terminal_pid")
+until_ "the keyboard focus" x11_focus "$window"
+x11_numlock_off
+
+key() { xdotool key --delay 40 "$@"; }
+text() { xdotool type --delay 40 "$1"; }
+# A key that must come alone, as Esc that leaves graphics input: nothing may
+# follow it within the Esc time, or it is the Alt of the next key.
+alone() {
+  key "$@"
+  sleep 0.2
+}
+# Esc then KEY at once, as a terminal sends Alt+KEY, or a person who presses
+# KEY within the Esc time.
+esc() { xdotool key --delay 1 Escape "$1"; }
+
+until_ "the title page" wrote "Tessellographer - Version"
+remember
+key space
+until_ "the second page" wrote "Press any key"
+key space
+until_ "the editor" wrote "Exit"
+
+# The special box used by Alt+Home: style 4, all blocks.
+key F3 4
+
+# save PAGE [esc]: saves the screen as PAGE.SCR, through F2 F2 (or Esc 2
+# Esc 2), and waits for the file.
+save() {
+  if [[ ${2:-} == esc ]]; then
+    esc 2
+    esc 2
+  else
+    key F2 F2
+  fi
+  text "$1.SCR"
+  key Return
+  until_ "page $1 to be saved" test -s "$work/$1.SCR"
+}
+page() {
+  x11_numlock_off
+  key F9
+}
+
+# P1: keys that stay in their row.
+page
+text "Aa1!~"
+key Return
+alone Escape
+text "e"
+key Return
+text "abc"
+key ctrl+a
+text "X"
+key Return
+text "AB"
+key ctrl+c Return
+text "wxyz"
+key Left Left Delete Insert Return
+# The main help has two pages: a key for each.
+key F1
+sleep 0.5
+text "qq"
+key Return shift+F1
+sleep 0.5
+text "qq"
+key Return F5
+text "x"
+save P1
+
+# P2: the keypad, Num Lock off and on, and its Enter.
+page
+text "abcd"
+key KP_Left KP_Left KP_Delete KP_Insert Return
+key KP_1 KP_2 KP_0 KP_Decimal
+x11_numlock_off
+key Return KP_Add KP_Subtract KP_Multiply KP_Divide Return
+text "a"
+key KP_Enter
+text "b"
+save P2
+
+# P3: graphics input, with its Alt keys.
+page
+key F8 F1 alt+2 F1 F10
+alone Escape
+key Return F8 alt+9 alt+0
+alone Escape
+save P3
+
+# P4: box corners, each box two cells to the right of the last.
+page
+key Home Right Right Down Next Up Right Right
+key ctrl+Home Right Right Down Next Up Right Right
+key alt+Home Right Right Down Next Up Right Right
+esc Home
+key Right Right Down Next Up Right Right
+key KP_Home KP_Right KP_Right KP_Down KP_Next
+save P4
+
+# P5, P6: rows inserted and deleted with Alt, and with Esc before the key.
+rows() {
+  page
+  text "1"
+  key Return
+  text "2"
+  key Return
+  text "3"
+  key Up Up
+  if [[ $1 == alt ]]; then key alt+Insert; else esc Insert; fi
+  key Down Down Down
+  if [[ $1 == alt ]]; then key alt+Delete; else esc Delete; fi
+}
+rows alt
+save P5
+rows esc
+save P6
+
+# P7, P8: Alt+C with Alt and with Esc.
+page
+text "AB"
+key alt+c
+save P7
+page
+text "AB"
+esc c
+save P8
+
+# P9: Esc then a digit for the function keys: line-draw mode, its pen, back
+# again, and the file menu for the save. Then the same with F6, F3 and F10.
+page
+esc 6
+esc 3
+key Right Right
+esc 0
+text "e"
+key Return F6 F3 Right Right F10
+text "f"
+save P9 esc
+
+# The end: Esc 0 and yes.
+esc 0
+sleep 0.5
+key y Return
+until_ "the program's end" test -s "$work/status"
+[[ $(cat "$work/status") == 0 ]] || fail "the program ended with status $(cat "$work/status")"
+
+# The pages against the reference, group by group.
+# PAGE ROW: the row as UTF-8 (every code as its glyph, as the program's own
+# export writes it), trailing blanks dropped.
+row_of() {
+  "$program" --export utf8 --trim "$work/$1.SCR" | sed -n "${2}p"
+}
+declare -A verdict=()
+declare -a groups=()
+failed=0
+while IFS='|' read -r where text; do
+  [[ -z $where || $where == \#* ]] && continue
+  read -r page_ row col group kept <<<"$where"
+  [[ -v verdict[$group] ]] || groups+=("$group")
+  got=$(row_of "$page_" "$row")
+  # An empty text is a row that must stay blank.
+  [[ -n $text ]] && got=${got:$((col - 1)):${#text}}
+  if [[ $got == "$text" ]]; then
+    [[ ${verdict[$group]:-ok} == ok ]] && verdict[$group]=ok
+  elif [[ " ${kept:-} " == *" $terminal "* ]]; then
+    verdict[$group]=kept
+  else
+    verdict[$group]=FAIL
+    echo "$name: $group: $page_ row $row column $col is '$got', not '$text'" >&2
+    failed=1
+  fi
+done <"$reference"
+# Nothing but what the groups wrote.
+for page_ in P1 P2 P3 P4 P5 P6 P7 P8 P9; do
+  [[ $(wc -l <"$work/$page_.SCR") == 24 ]] || { echo "$name: $page_ is not 24 lines" >&2; failed=1; }
+done
+for group in "${groups[@]}"; do printf '%s %-16s %s\n' "$terminal" "$group" "${verdict[$group]}"; done
+((failed == 0)) || fail "keys went wrong"
+echo "$name: ok"
