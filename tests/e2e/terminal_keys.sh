@@ -14,7 +14,9 @@
 # does not start under Xvfb.
 #
 # Usage: terminal_keys.sh TERMINAL PATH/TO/tessellographer
-#   TERMINAL: xterm urxvt st mlterm lxterminal kitty alacritty tmux screen
+#   TERMINAL: xterm urxvt st mlterm lxterminal (a VTE terminal, with the
+#   settings that give F10 and Alt back) lxterminal-default kitty alacritty
+#   tmux screen (each in a stock xterm)
 set -uo pipefail
 export LC_ALL=C.UTF-8
 
@@ -45,7 +47,14 @@ skip() {
 }
 # shellcheck source=tests/e2e/x11_lib.sh
 source "$here/x11_lib.sh"
-trap 'x11_cleanup; [[ -n ${KEEP_WORK:-} ]] || rm -rf "$work"' EXIT
+cleanup() {
+  # What run.sh started outlives a terminal that is killed.
+  local pid
+  for pid in $(cat "$work/pids" 2>/dev/null); do kill "$pid" 2>/dev/null; done
+  x11_cleanup
+  [[ -n ${KEEP_WORK:-} ]] || rm -rf "$work"
+}
+trap cleanup EXIT
 
 for tool in Xvfb xdotool xset script; do
   command -v "$tool" >/dev/null || fail "$tool is not installed (./test.sh installs it)"
@@ -55,10 +64,12 @@ program=$(cd "$(dirname "$program")" && pwd)/$(basename "$program")
 
 # The program in the terminal: its output logged, its status kept, the
 # window left open afterwards.
+# The pids of the shell and of the program go to pids, for the cleanup.
 cat >"$work/run.sh" <<RUN
 #!/bin/sh
 cd "$work"
-script -q -f -e -c "$program" "$work/out.log"
+echo \$\$ >>"$work/pids"
+script -q -f -e -c "echo \\\$\\\$ >>'$work/pids'; exec '$program'" "$work/out.log"
 echo "\$?" >"$work/status"
 exec sleep 600
 RUN
@@ -73,7 +84,7 @@ command_for() {
     urxvt) echo urxvt -geometry 80x25 -e "$work/run.sh" ;;
     st) echo st -g 80x25 -e "$work/run.sh" ;;
     mlterm) echo mlterm -g 80x25 -e "$work/run.sh" ;;
-    lxterminal) echo lxterminal --no-remote --geometry=80x25 -e "$work/run.sh" ;;
+    lxterminal | lxterminal-default) echo lxterminal --no-remote --geometry=80x25 -e "$work/run.sh" ;;
     kitty) echo kitty -o initial_window_width=80c -o initial_window_height=25c \
       -o remember_window_size=no "$work/run.sh" ;;
     alacritty) echo alacritty -o window.dimensions.columns=80 -o window.dimensions.lines=25 \
@@ -128,11 +139,17 @@ x11_numlock_off
 
 key() { xdotool key --delay 40 "$@"; }
 text() { xdotool type --delay 40 "$1"; }
+# Keys that a terminal acts on itself in a way that upsets what follows
+# (mlterm splits its window on Shift+F1, a VTE terminal opens its menu on
+# F10) are not typed there: their group is kept.
+declare -A untyped=([mlterm]="shift-f1" [lxterminal-default]="graphics-f10 f6-f3-f10")
+typed() { [[ " ${untyped[$terminal]:-} " != *" $1 "* ]]; }
 # A key that must come alone, as Esc that leaves graphics input: nothing may
-# follow it within the Esc time, or it is the Alt of the next key.
+# follow it within the Esc time, or it is the Alt of the next key (tmux holds
+# an Esc back for its own escape-time, 500 ms, to the same end).
 alone() {
   key "$@"
-  sleep 0.2
+  sleep 0.7
 }
 # Esc then KEY at once, as a terminal sends Alt+KEY, or a person who presses
 # KEY within the Esc time.
@@ -185,9 +202,12 @@ key Left Left Delete Insert Return
 key F1
 sleep 0.5
 text "qq"
-key Return shift+F1
-sleep 0.5
-text "qq"
+key Return
+if typed shift-f1; then
+  key shift+F1
+  sleep 0.5
+  text "qq"
+fi
 key Return F5
 text "x"
 save P1
@@ -206,9 +226,18 @@ save P2
 
 # P3: graphics input, with its Alt keys.
 page
-key F8 F1 alt+2 F1 F10
+key F8 F1 alt+2 F1
 alone Escape
+key Return
+if typed graphics-f10; then
+  key F8 F10
+  alone Escape
+fi
 key Return F8 alt+9 alt+0
+alone Escape
+key Return F8
+esc 2
+key F1
 alone Escape
 save P3
 
@@ -258,8 +287,11 @@ esc 3
 key Right Right
 esc 0
 text "e"
-key Return F6 F3 Right Right F10
-text "f"
+key Return
+if typed f6-f3-f10; then
+  key F6 F3 Right Right F10
+  text "f"
+fi
 save P9 esc
 
 # The end: Esc 0 and yes.
@@ -285,7 +317,9 @@ while IFS='|' read -r where text; do
   got=$(row_of "$page_" "$row")
   # An empty text is a row that must stay blank.
   [[ -n $text ]] && got=${got:$((col - 1)):${#text}}
-  if [[ $got == "$text" ]]; then
+  if ! typed "$group"; then
+    verdict[$group]=kept
+  elif [[ $got == "$text" ]]; then
     [[ ${verdict[$group]:-ok} == ok ]] && verdict[$group]=ok
   elif [[ " ${kept:-} " == *" $terminal "* ]]; then
     verdict[$group]=kept
