@@ -76,8 +76,10 @@ void FrameBytes(benchmark::State& state, const std::vector<KeyEvent>& keys,
 
 // What the colours cost: the same frames with the terminal's 16 colours, the
 // VGA's colours in 24-bit SGR (COLORTERM=truecolor) and plain and reverse
-// video (the M mode): a typed character in the document, and a full repaint of the main help page (yellow on blue over the
-// document, with the label line), the screen with the most colour changes.
+// video (the M mode): a typed character in the document (below), a full
+// repaint of the document with its label line, and one of the main help
+// page, yellow on blue over the document, the screen with the most colour
+// changes.
 void BM_TypedCharacterBytesIn(benchmark::State& state, ColorMode mode) {
   FrameBytes(state, {KeyEvent{'a', 0, 30, 0}}, mode);
 }

@@ -33,9 +33,8 @@ std::string State(const Harness& h) {
   const Editor& ed = h.editor();
   s += " cursor " + std::to_string(c.row) + "," + std::to_string(c.col) +
        (c.visible ? " shown" : " hidden") + " at " + std::to_string(ed.cursorRow) + "," +
-       std::to_string(ed.cursorCol) + " " + ed.editMode + " set " +
-       std::to_string(ed.currentSet) + " exit " +
-       (h.exitStatus() ? std::to_string(*h.exitStatus()) : "-");
+       std::to_string(ed.cursorCol) + " " + ed.editMode + " set " + std::to_string(ed.currentSet) +
+       " exit " + (h.exitStatus() ? std::to_string(*h.exitStatus()) : "-");
   for (int key = 1; key <= KeyTrap::kKeys; ++key) {
     s += static_cast<char>('0' + static_cast<int>(ed.trap.state(key)));
   }
@@ -82,8 +81,7 @@ TEST(AltDigitKeys, AreTheFunctionKeysInEveryModeThatLeavesThemFree) {
   };
   for (const Mode& mode : modes) {
     for (int n = mode.firstDigit; n <= 10; ++n) {
-      SCOPED_TRACE(std::string(mode.name) + ", Alt+" + Digit(n) + " against F" +
-                   std::to_string(n));
+      SCOPED_TRACE(std::string(mode.name) + ", Alt+" + Digit(n) + " against F" + std::to_string(n));
       EXPECT_EQ(After(mode, keys::Alt(Digit(n))), After(mode, keys::F(n)));
     }
   }

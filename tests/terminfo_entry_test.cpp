@@ -73,13 +73,13 @@ struct Capability {
   const char* name;
 };
 constexpr Capability kCapabilities[] = {
-    {1, "bel"},  {2, "cr"},      {28, "smcup"}, {40, "rmcup"}, {59, "kdch1"},    {66, "kf1"},
+    {1, "bel"},    {2, "cr"},    {28, "smcup"}, {40, "rmcup"}, {59, "kdch1"}, {66, "kf1"},
     {76, "khome"}, {88, "rmkx"}, {89, "smkx"},  {139, "ka1"},  {165, "kent"},
 };
 
 // The terminals whose keys the editor reads, and one entry with 32-bit numbers.
-const char* const kTerminals[] = {"xterm",       "st-256color", "rxvt-unicode", "alacritty",
-                                  "xterm-kitty", "tmux",        "screen",       "linux",
+const char* const kTerminals[] = {"xterm",        "st-256color", "rxvt-unicode", "alacritty",
+                                  "xterm-kitty",  "tmux",        "screen",       "linux",
                                   "vte-256color", "xterm-direct"};
 
 TEST(Terminfo, ReadsWhatTputReadsFromEveryInstalledEntry) {
@@ -172,12 +172,13 @@ TEST(Terminfo, FindsEntriesWhereNcursesLooks) {
 TEST(KeypadTransmit, TakesTheTerminalsOwnStringsOrXtermsWhenThereAreNone) {
   test::ScratchDir scratch;
   const fs::path dir = scratch.path() / "terminfo";
-  ASSERT_TRUE(Compile(dir,
-                      "tg-padded|padding is left out, smkx=\\E=$<5>, rmkx=$<2/>\\E>,\n"
-                      "tg-none|no keypad mode, cr=\\r,\n"
-                      "tg-param|a parameter is never filled in, smkx=\\E[?%p1%dh, rmkx=\\E>,\n"
-                      "tg-long|too long to keep, smkx=\\E[?1000h\\E[?1000h\\E[?1000h\\E[?1000h\\E[?1000h, "
-                      "rmkx=\\E>,\n"));
+  ASSERT_TRUE(
+      Compile(dir,
+              "tg-padded|padding is left out, smkx=\\E=$<5>, rmkx=$<2/>\\E>,\n"
+              "tg-none|no keypad mode, cr=\\r,\n"
+              "tg-param|a parameter is never filled in, smkx=\\E[?%p1%dh, rmkx=\\E>,\n"
+              "tg-long|too long to keep, smkx=\\E[?1000h\\E[?1000h\\E[?1000h\\E[?1000h\\E[?1000h, "
+              "rmkx=\\E>,\n"));
   const Env own("TERMINFO", dir.string());
   const KeypadTransmit xterm = XtermKeypadTransmit();
   EXPECT_EQ(xterm, (KeypadTransmit{"\x1b[?1h\x1b=", "\x1b[?1l\x1b>"}));
@@ -203,8 +204,7 @@ TEST(KeypadTransmit, IsWhatTheInstalledEntriesSay) {
     const std::optional<std::string> on = Output("tput -T '" + std::string(name) + "' smkx");
     const std::optional<std::string> off = Output("tput -T '" + std::string(name) + "' rmkx");
     if (!Output("infocmp '" + std::string(name) + "'")) continue;  // not installed
-    EXPECT_EQ(KeypadTransmitFor(name), (KeypadTransmit{on.value_or(""), off.value_or("")}))
-        << name;
+    EXPECT_EQ(KeypadTransmitFor(name), (KeypadTransmit{on.value_or(""), off.value_or("")})) << name;
   }
 }
 

@@ -233,8 +233,7 @@ INSTANTIATE_TEST_SUITE_P(
         Terminal{"tmux", Beyond12::kXterm, {}}, Terminal{"tmux-256color", Beyond12::kXterm, {}},
         Terminal{"screen", Beyond12::kNone, {}}, Terminal{"rxvt-unicode", Beyond12::kRxvt, {}},
         // The console's back-tab is ESC Tab, which reads as Alt+Tab.
-        Terminal{"linux", Beyond12::kNone, {"kcbt"}},
-        Terminal{"xterm-kitty", Beyond12::kXterm, {}},
+        Terminal{"linux", Beyond12::kNone, {"kcbt"}}, Terminal{"xterm-kitty", Beyond12::kXterm, {}},
         Terminal{"st-256color", Beyond12::kXterm, {}}, Terminal{"alacritty", Beyond12::kXterm, {}},
         Terminal{"vte-256color", Beyond12::kXterm, {}}),
     [](const testing::TestParamInfo<Terminal>& info) {

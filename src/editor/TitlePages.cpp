@@ -57,7 +57,7 @@ const Picture kNoticePage({.name = "notice page", .top = 2, .left = 4, .glyphs =
   Each mode shows its keys on the bottom line, and each has a help page.    
   Screens are kept as plain text files of 24 lines and can be turned        
   into program lines or a bulletin-board page that prints them again.       
-  Press any key to begin painting; F10 leaves when the work is done.        
+  Press any key to begin painting; F10, or Esc then 0, ends the work.       
                                                                             
                           ┌──────────────────────┐                          
                           │ Tessellographer Works│                          

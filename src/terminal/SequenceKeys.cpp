@@ -196,8 +196,7 @@ KeyDialect KeyDialectFor(const char* term) {
   return KeyDialect::kXterm;
 }
 
-std::optional<KeyEvent> KeyForByte(std::uint8_t byte, std::uint8_t extra_mods,
-                                   KeyDialect dialect) {
+std::optional<KeyEvent> KeyForByte(std::uint8_t byte, std::uint8_t extra_mods, KeyDialect dialect) {
   constexpr std::uint8_t kLineFeed = 0x0A;
   if (byte == kLineFeed && dialect == KeyDialect::kAlacritty) {
     return pckeys::Press(scan::kEnter, extra_mods);

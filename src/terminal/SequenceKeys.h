@@ -22,8 +22,7 @@ KeyDialect KeyDialectFor(const char* term);
 
 // The key press of byte `byte` (0x00..0x7F) typed with `extra_mods`, as
 // pckeys::TypeAscii but in `dialect`.
-std::optional<KeyEvent> KeyForByte(std::uint8_t byte, std::uint8_t extra_mods,
-                                   KeyDialect dialect);
+std::optional<KeyEvent> KeyForByte(std::uint8_t byte, std::uint8_t extra_mods, KeyDialect dialect);
 
 // The key a complete CSI or SS3 sequence stands for: the xterm forms (with
 // modifier parameters), rxvt's ($ ^ @ suffixes, ESC [ a..d, ESC O a..d),

@@ -17,8 +17,7 @@ std::string ProgramPath() {
   return TG_PROGRAM;
 }
 
-ProgramOnVTerm::ProgramOnVTerm(const Setup& setup)
-    : term_(25, 80, setup.utf8, setup.altScreen) {
+ProgramOnVTerm::ProgramOnVTerm(const Setup& setup) : term_(25, 80, setup.utf8, setup.altScreen) {
   winsize size{25, 80, 0, 0};
   pid_ = forkpty(&master_, nullptr, nullptr, &size);
   if (pid_ < 0) throw std::runtime_error("forkpty failed");

@@ -19,9 +19,9 @@
 class ProgramOnVTerm {
  public:
   struct Setup {
-    bool utf8 = true;               // the terminal decodes UTF-8
-    std::vector<std::string> env;   // NAME=VALUE set for the program
-    bool altScreen = true;          // the terminal has an alternate screen
+    bool utf8 = true;              // the terminal decodes UTF-8
+    std::vector<std::string> env;  // NAME=VALUE set for the program
+    bool altScreen = true;         // the terminal has an alternate screen
   };
 
   // Starts the program with no arguments, in a terminal that decodes UTF-8

@@ -93,7 +93,9 @@ INSTANTIATE_TEST_SUITE_P(Terminals, ExitTest, testing::Bool(),
 TEST(ProgramOnTerminal, EscThenZeroAsksTheExitQuestion) {
   ProgramOnVTerm program({.utf8 = true, .env = {kXterm}});
   ASSERT_TRUE(program.StartEditing());
-  program.Type("\x1b" "0");
+  program.Type(
+      "\x1b"
+      "0");
   EXPECT_TRUE(program.WaitForScreen("Have You Saved"));
   EXPECT_EQ(program.term().RowText(1), "") << "nothing typed";
 }
@@ -117,7 +119,9 @@ TEST(ProgramOnTerminal, EscThenZeroEndsTheProgramFromTheSizeNotice) {
     program.Type(kF10);  // kept for later, as every key typed on the notice
     Settle(program);
     ASSERT_TRUE(program.Shows("(now 80 x 24)"));
-    program.Type("\x1b" "0");
+    program.Type(
+        "\x1b"
+        "0");
     EXPECT_TRUE(Exited(program.WaitForExit(), 0));
     EXPECT_FALSE(program.term().altScreen());
     const std::filesystem::path rescue = dir.path() / "RESCUE.SCR";
