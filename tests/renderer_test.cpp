@@ -214,3 +214,20 @@ TEST(RendererTest, CursorShapeAndVisibilitySentOnlyOnChange) {
 
 }  // namespace
 }  // namespace tg
+
+namespace tg {
+namespace {
+
+// COLORTERM's two spellings of "24-bit colour" choose the VGA's colours;
+// anything else leaves the terminal's palette, which every terminal has.
+TEST(ColorModeTest, OnlyTrueColorOr24BitAsksForTheVgaColours) {
+  EXPECT_EQ(ColorModeFor("truecolor"), ColorMode::kTrueColor);
+  EXPECT_EQ(ColorModeFor("24bit"), ColorMode::kTrueColor);
+  for (const char* value : {"", "256color", "yes", "TRUECOLOR", "truecolour"}) {
+    EXPECT_EQ(ColorModeFor(value), ColorMode::kColor) << value;
+  }
+  EXPECT_EQ(ColorModeFor(nullptr), ColorMode::kColor);
+}
+
+}  // namespace
+}  // namespace tg
