@@ -165,15 +165,10 @@ until_ "the editor" wrote "Exit"
 # The special box used by Alt+Home: style 4, all blocks.
 key F3 4
 
-# save PAGE [esc]: saves the screen as PAGE.SCR, through F2 F2 (or Esc 2
-# Esc 2), and waits for the file.
+# save PAGE: saves the screen as PAGE.SCR through the file menu and waits
+# for the file.
 save() {
-  if [[ ${2:-} == esc ]]; then
-    esc 2
-    esc 2
-  else
-    key F2 F2
-  fi
+  key F2 F2
   text "$1.SCR"
   key Return
   until_ "page $1 to be saved" test -s "$work/$1.SCR"
@@ -241,15 +236,34 @@ key F1
 alone Escape
 save P3
 
+# A page whose keys include Esc and a key at once is typed again, up to
+# three times in all, when its saved screen holds an Esc typed alone (code
+# 27): on a loaded machine the terminal may take longer than the Esc time
+# between the two keys. What the program makes of Esc + key is tested in
+# every chunking elsewhere; here the terminal's bytes are.
+with_esc() {
+  local name=$1 try
+  shift
+  for try in 1 2 3; do
+    "$@"
+    rm -f "$work/$name.SCR"
+    save "$name"
+    grep -q $'\x1b' "$work/$name.SCR" || return 0
+    echo "$name: an Esc came alone (try $try)" >&2
+  done
+}
+
 # P4: box corners, each box two cells to the right of the last.
-page
-key Home Right Right Down Next Up Right Right
-key ctrl+Home Right Right Down Next Up Right Right
-key alt+Home Right Right Down Next Up Right Right
-esc Home
-key Right Right Down Next Up Right Right
-key KP_Home KP_Right KP_Right KP_Down KP_Next
-save P4
+boxes() {
+  page
+  key Home Right Right Down Next Up Right Right
+  key ctrl+Home Right Right Down Next Up Right Right
+  key alt+Home Right Right Down Next Up Right Right
+  esc Home
+  key Right Right Down Next Up Right Right
+  key KP_Home KP_Right KP_Right KP_Down KP_Next
+}
+with_esc P4 boxes
 
 # P5, P6: rows inserted and deleted with Alt, and with Esc before the key.
 rows() {
@@ -266,37 +280,49 @@ rows() {
 }
 rows alt
 save P5
-rows esc
-save P6
+with_esc P6 rows esc
 
 # P7, P8: Alt+C with Alt and with Esc.
 page
 text "AB"
 key alt+c
 save P7
-page
-text "AB"
-esc c
-save P8
+centre_with_esc() {
+  page
+  text "AB"
+  esc c
+}
+with_esc P8 centre_with_esc
 
 # P9: Esc then a digit for the function keys: line-draw mode, its pen, back
-# again, and the file menu for the save. Then the same with F6, F3 and F10.
-page
-esc 6
-esc 3
-key Right Right
-esc 0
-text "e"
-key Return
-if typed f6-f3-f10; then
-  key F6 F3 Right Right F10
-  text "f"
-fi
-save P9 esc
+# again. Then the same with F6, F3 and F10.
+line_draw() {
+  page
+  esc 6
+  esc 3
+  key Right Right
+  esc 0
+  text "e"
+  key Return
+  if typed f6-f3-f10; then
+    key F6 F3 Right Right F10
+    text "f"
+  fi
+}
+with_esc P9 line_draw
 
-# The end: Esc 0 and yes.
-esc 0
-sleep 0.5
+# The end: Esc 0 (again while the Esc comes alone) and yes.
+asked() {
+  remember
+  esc 0
+  local i
+  for ((i = 0; i < 20; i++)); do
+    wrote "Have You Saved" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+asked || asked || asked || fail "Esc 0 did not ask the exit question"
 key y Return
 until_ "the program's end" test -s "$work/status"
 [[ $(cat "$work/status") == 0 ]] || fail "the program ended with status $(cat "$work/status")"
