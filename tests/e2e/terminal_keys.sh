@@ -14,6 +14,7 @@
 # does not start under Xvfb.
 #
 # Usage: terminal_keys.sh TERMINAL PATH/TO/tessellographer
+#   (KEEP_WORK=1 keeps the test's directory, its pages and the program's log)
 #   TERMINAL: xterm urxvt st mlterm lxterminal (a VTE terminal, with the
 #   settings that give F10 and Alt back) lxterminal-default kitty alacritty
 #   tmux screen (each in a stock xterm)
