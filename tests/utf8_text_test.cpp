@@ -1,5 +1,6 @@
 // The screen as UTF-8 text and back: the export's lines and glyphs, the
-// import's reading rules, its errors, and the round trip of every code.
+// import's reading rules, its layout of the text in columns, what it notes,
+// its errors, and the round trip of every code.
 
 #include <gtest/gtest.h>
 
@@ -9,12 +10,23 @@
 #include <string>
 #include <vector>
 
-#include "convert/Utf8Export.h"
+#include "convert/UnicodeData.h"
 #include "convert/Utf8Import.h"
+#include "convert/Utf8Export.h"
 #include "files/ScreenFile.h"
 #include "support/Screens.h"
 
-namespace tg::test {
+namespace tg {
+
+void PrintTo(const CharacterNote& note, std::ostream* os) {
+  *os << "{";
+  for (const char32_t ch : note.text) *os << "U+" << std::hex << static_cast<unsigned>(ch) << " ";
+  *os << std::dec << "became " << static_cast<int>(note.became) << " code "
+      << (note.code ? std::to_string(*note.code) : "none") << " count " << note.count << " at "
+      << note.first.line << ":" << note.first.column << "}";
+}
+
+namespace test {
 namespace {
 
 const std::string kBlank(80, ' ');
@@ -139,21 +151,34 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- Import ---------------------------------------------------------------
 
+const UnicodeData& Unicode() {
+  const UnicodeData* unicode = UnicodeData::Get();
+  if (unicode == nullptr) {
+    ADD_FAILURE() << UnicodeData::OpenError();
+    std::abort();
+  }
+  return *unicode;
+}
+
+using Became = CharacterNote::Became;
+
 struct ImportCase {
   const char* name;
   std::string bytes;
   std::vector<std::string> rows;  // the first rows; the rest are blank
-  std::vector<RefusedCharacter> refused = {};
+  std::vector<CharacterNote> notes = {};
   std::optional<TextPosition> invalid = std::nullopt;
-  bool strict = false;
+  TextImportOptions options = {};
+  LeftOut leftOut = {};
 };
 
 void ExpectRead(const ImportedText& text, const ImportCase& c) {
   for (std::size_t i = 0; i < text.rows.size(); ++i) {
     EXPECT_EQ(text.rows[i], i < c.rows.size() ? Padded(c.rows[i]) : kBlank) << "row " << i + 1;
   }
-  EXPECT_EQ(text.refused, c.refused);
+  EXPECT_EQ(text.notes, c.notes);
   EXPECT_EQ(text.invalid, c.invalid);
+  EXPECT_EQ(text.leftOut, c.leftOut);
 }
 
 void PrintTo(const ImportCase& c, std::ostream* os) {
@@ -163,20 +188,20 @@ void PrintTo(const ImportCase& c, std::ostream* os) {
 class Utf8Reading : public testing::TestWithParam<ImportCase> {};
 
 TEST_P(Utf8Reading, GivesTheseRows) {
-  ExpectRead(ReadUtf8Text(GetParam().bytes, GetParam().strict), GetParam());
+  ExpectRead(ReadUtf8Text(Unicode(), GetParam().bytes, GetParam().options), GetParam());
 }
 
 // The same at every split of the bytes into two pieces, and byte by byte.
 TEST_P(Utf8Reading, GivesTheSameRowsHoweverTheBytesArePieced) {
   const std::string& bytes = GetParam().bytes;
   for (std::size_t split = 0; split <= bytes.size(); ++split) {
-    Utf8TextReader reader(GetParam().strict);
+    Utf8TextReader reader(Unicode(), GetParam().options);
     reader.Feed(std::string_view(bytes).substr(0, split));
     reader.Feed(std::string_view(bytes).substr(split));
     SCOPED_TRACE("split at " + std::to_string(split));
     ExpectRead(reader.Finish(), GetParam());
   }
-  Utf8TextReader byByte(GetParam().strict);
+  Utf8TextReader byByte(Unicode(), GetParam().options);
   for (const char c : bytes) byByte.Feed(std::string_view(&c, 1));
   ExpectRead(byByte.Finish(), GetParam());
 }
@@ -187,28 +212,144 @@ std::string ManyLines(int count) {
   return text;
 }
 
-std::vector<std::string> LineTexts(int count) {
+std::vector<std::string> LineTexts(int first, int last) {
   std::vector<std::string> texts;
-  for (int i = 1; i <= count; ++i) texts.push_back("line" + std::to_string(i));
+  for (int i = first; i <= last; ++i) texts.push_back("line" + std::to_string(i));
   return texts;
 }
 
+CharacterNote Nearest(std::u32string text, int code, int count, TextPosition first) {
+  return {std::move(text), Became::kNearest, static_cast<std::uint8_t>(code), count, first};
+}
+CharacterNote Blank(std::u32string text, int count, TextPosition first,
+                    std::optional<std::uint8_t> code = std::nullopt) {
+  return {std::move(text), Became::kBlank, code, count, first};
+}
+CharacterNote Dropped(std::u32string text, int count, TextPosition first) {
+  return {std::move(text), Became::kDropped, std::nullopt, count, first};
+}
+
 INSTANTIATE_TEST_SUITE_P(
-    Utf8Import, Utf8Reading,
+    Lines, Utf8Reading,
+    testing::Values(ImportCase{"Empty", "", {}}, ImportCase{"LfLines", "ab\ncd\n", {"ab", "cd"}},
+                    ImportCase{"CrLfLines", "ab\r\ncd\r\n", {"ab", "cd"}},
+                    ImportCase{"CrAlone", "ab\rcd\r", {"ab", "cd"}},
+                    ImportCase{"NoFinalLineEnd", "ab\r\ncd", {"ab", "cd"}},
+                    ImportCase{"CrCrLf", "a\r\r\nb", {"a", "", "b"}},
+                    ImportCase{"LfCr", "a\n\rb", {"a", "", "b"}},
+                    ImportCase{"EmptyLines", "\n\n\nc", {"", "", "", "c"}},
+                    ImportCase{"ShortLinePadded", "ABC", {"ABC"}},
+                    ImportCase{"NulDropped", std::string("a\0b", 3), {"ab"}},
+                    ImportCase{"NulBetweenCrAndLf", std::string("a\r\0\nb", 5), {"a", "b"}},
+                    ImportCase{"CtrlZEndsTheText", "ab\x1a\ncd", {"ab"}},
+                    ImportCase{"ByteOrderMarkSkippedAtTheStart",
+                               "\xEF\xBB\xBF"
+                               "ab",
+                               {"ab"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// What lies outside the 80 by 24 window is told in a line each: the lines
+// below it that hold something, the lines of it cut on the right.
+INSTANTIATE_TEST_SUITE_P(
+    Window, Utf8Reading,
     testing::Values(
-        // Lines and their ends
-        ImportCase{"Empty", "", {}}, ImportCase{"LfLines", "ab\ncd\n", {"ab", "cd"}},
-        ImportCase{"CrLfLines", "ab\r\ncd\r\n", {"ab", "cd"}},
-        ImportCase{"CrAlone", "ab\rcd\r", {"ab", "cd"}},
-        ImportCase{"NoFinalLineEnd", "ab\r\ncd", {"ab", "cd"}},
-        ImportCase{"CrCrLf", "a\r\r\nb", {"a", "", "b"}},
-        ImportCase{"LfCr", "a\n\rb", {"a", "", "b"}},
-        ImportCase{"EmptyLines", "\n\n\nc", {"", "", "", "c"}},
-        ImportCase{"ShortLinePadded", "ABC", {"ABC"}},
-        ImportCase{"LongLineCut", std::string(100, 'x') + "\nnext", {std::string(80, 'x'), "next"}},
-        ImportCase{"ThirtyLinesKeepTheFirst24", ManyLines(30), LineTexts(24)},
-        ImportCase{"NothingAfterLine24IsRead", ManyLines(24) + "\xff", LineTexts(24)},
-        // Characters
+        ImportCase{"ThirtyLinesKeepTheFirst24",
+                   ManyLines(30),
+                   LineTexts(1, 24),
+                   {},
+                   std::nullopt,
+                   {},
+                   {25, 30, {}, 0}},
+        ImportCase{"BlankLinesBelowAreNothing", ManyLines(24) + "\n  \t\n\n", LineTexts(1, 24)},
+        ImportCase{"LongLinesCut",
+                   std::string(100, 'x') + "\nshort\n" + std::string(81, 'y') + "   \n",
+                   {std::string(80, 'x'), "short", std::string(80, 'y')},
+                   {},
+                   std::nullopt,
+                   {},
+                   {0, 0, {1, 3}, 100}},
+        ImportCase{"TrailingBlanksPastColumn80AreNothing",
+                   std::string(80, 'x') + "     ",
+                   {std::string(80, 'x')}},
+        ImportCase{"FromALineAndColumn",
+                   ManyLines(30),
+                   [] {
+                     std::vector<std::string> rows;
+                     for (int line = 4; line <= 27; ++line)
+                       rows.push_back("e" + std::to_string(line));
+                     return rows;
+                   }(),
+                   {},
+                   std::nullopt,
+                   {{4, 4}},
+                   {28, 30, {}, 0}},
+        ImportCase{"FromPastTheText", "ab\ncd\n", {}, {}, std::nullopt, {{3, 1}}},
+        ImportCase{
+            "TabsCountFromTheTextNotTheWindow", "ab\tc\n", {" c"}, {}, std::nullopt, {{1, 8}}},
+        ImportCase{"WideCharacterCutByTheLeftEdgeLeavesABlank",
+                   "\u65E5x",
+                   {" x"},
+                   {},
+                   std::nullopt,
+                   {{1, 2}}},
+        ImportCase{"WideCharacterCutByTheRightEdge",
+                   std::string(79, '.') + "\uFF21",
+                   {std::string(79, '.') + "A"},
+                   {Nearest(U"\uFF21", 'A', 1, {1, 80})},
+                   std::nullopt,
+                   {},
+                   {0, 0, {1}, 81}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Columns as a terminal shows the text.
+INSTANTIATE_TEST_SUITE_P(
+    Columns, Utf8Reading,
+    testing::Values(
+        ImportCase{"TabsGoToTheNextMultipleOf8",
+                   "a\tb\n1234567\tc\n12345678\td\n\te",
+                   {"a       b", "1234567 c", "12345678        d", "        e"}},
+        ImportCase{"AccentComposedWithItsLetter", "e\u0301A\u030Ax", {Codes({130, 143, 'x'})}},
+        ImportCase{"AccentThatComposesToNothingOfTheCodePage",
+                   "q\u0301x",
+                   {"qx"},
+                   {Nearest(U"q\u0301", 'q', 1, {1, 1})}},
+        ImportCase{"MarkWithNothingToJoinIsDropped",
+                   "\u0301a\n\t\u0308b",
+                   {"a", "        b"},
+                   {Dropped(U"\u0301", 1, {1, 1}), Dropped(U"\u0308", 1, {2, 9})}},
+        ImportCase{"WideCharactersTakeTwoCells",
+                   "\u65E5\u672Cx\tT",
+                   {"    x   T"},
+                   {Blank(U"\u65E5", 1, {1, 1}), Blank(U"\u672C", 1, {1, 3})}},
+        ImportCase{"FullwidthFormsTakeTwoCells",
+                   "\uFF21\uFF22c",
+                   {"A B c"},
+                   {Nearest(U"\uFF21", 'A', 1, {1, 1}), Nearest(U"\uFF22", 'B', 1, {1, 3})}},
+        ImportCase{"EmojiTakeTwoCells",
+                   "\U0001F680x\U0001F642",
+                   {Codes({' ', ' ', 'x', 1, ' '})},
+                   {Blank(U"\U0001F680", 1, {1, 1}), Nearest(U"\U0001F642", 1, 1, {1, 4})}},
+        ImportCase{"EmojiJoinedIntoOne",
+                   "\U0001F468\u200D\U0001F469x",
+                   {"  x"},
+                   {Blank(U"\U0001F468\u200D\U0001F469", 1, {1, 1})}},
+        ImportCase{"VariationSelectorChangesNothing", "\u263A\uFE0Fx", {Codes({1, 'x'})}},
+        ImportCase{"ZeroWidthCharactersAreDropped",
+                   "a\u200Bb\u00ADc\u200B",
+                   {"abc"},
+                   {Dropped(U"\u200B", 2, {1, 2}), Dropped(U"\u00AD", 1, {1, 3})}},
+        ImportCase{"ByteOrderMarkLaterTakesNoColumn",
+                   "a\xEF\xBB\xBF"
+                   "b",
+                   {"ab"},
+                   {Dropped(U"\uFEFF", 1, {1, 2})}},
+        ImportCase{"ControlsAreTheirCodes", "\x01\x1b\x7f", {Codes({1, 27, 127})}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Each character is noted once, where it first stood, with its count.
+INSTANTIATE_TEST_SUITE_P(
+    Characters, Utf8Reading,
+    testing::Values(
         ImportCase{"Glyphs",
                    "\u263A\u25D9\u2302 \u2591\u2592\u2593\u2588\u2502\u2550",
                    {Codes({1, 10, 127, 32, 176, 177, 178, 219, 179, 205})}},
@@ -216,63 +357,75 @@ INSTANTIATE_TEST_SUITE_P(
                    "\u25B6\u25C0\u03B2\uFFEA\uFFE8\u2126",
                    {Codes({16, 17, 225, 24, 179, 234})}},
         ImportCase{"NoBreakSpaceIs255", "a\u00A0", {Codes({'a', 255})}},
-        ImportCase{"ControlsAreTheirCodes", "\t\x01\x1b\x7f", {Codes({9, 1, 27, 127})}},
-        ImportCase{"NulDropped", std::string("a\0b", 3), {"ab"}},
-        ImportCase{"NulBetweenCrAndLf", std::string("a\r\0\nb", 5), {"a", "b"}},
-        ImportCase{"CtrlZEndsTheText", "ab\x1a\ncd", {"ab"}},
-        ImportCase{"ByteOrderMarkSkippedAtTheStart",
-                   "\xEF\xBB\xBF"
-                   "ab",
-                   {"ab"}},
-        // Characters with no code
-        ImportCase{"NoCodeBecomesABlank",
-                   "a\u2603b\n\U0001F600",
-                   {"a b", ""},
-                   {{{1, 2}, U'\u2603'}, {{2, 1}, U'\U0001F600'}}},
-        ImportCase{"HeavyAndRoundedLinesHaveNoCode",
-                   "\u2503\u256D",
-                   {""},
-                   {{{1, 1}, U'\u2503'}, {{1, 2}, U'\u256D'}}},
-        ImportCase{"CombiningAccentHasNoCode", "e\u0301x", {"e x"}, {{{1, 2}, U'\u0301'}}},
-        ImportCase{"ByteOrderMarkLaterHasNoCode", "a\xEF\xBB\xBF", {"a"}, {{{1, 2}, U'\uFEFF'}}},
+        ImportCase{"HeavyBannerBecomesDouble",
+                   "\u250F\u2501\u2501\u2513\n\u2517\u2501\u2501\u251B",
+                   {Codes({201, 205, 205, 187}), Codes({200, 205, 205, 188})},
+                   {Nearest(U"\u250F", 201, 1, {1, 1}), Nearest(U"\u2501", 205, 4, {1, 2}),
+                    Nearest(U"\u2513", 187, 1, {1, 4}), Nearest(U"\u2517", 200, 1, {2, 1}),
+                    Nearest(U"\u251B", 188, 1, {2, 4})}},
+        ImportCase{"CurlyQuotesAndDashes",
+                   "\u201Cit\u2019s\u201D \u2014 ok",
+                   {"\"it's\" - ok"},
+                   {Nearest(U"\u201C", '"', 1, {1, 1}), Nearest(U"\u2019", '\'', 1, {1, 4}),
+                    Nearest(U"\u201D", '"', 1, {1, 6}), Nearest(U"\u2014", '-', 1, {1, 8})}},
+        ImportCase{
+            "NoShapeBecomesABlank", "a\u2603b\n\u2603", {"a b", ""}, {Blank(U"\u2603", 2, {1, 2})}},
+        ImportCase{"OutsideTheWindowNothingIsNoted",
+                   std::string(80, 'x') + "\u2603\u2501",
+                   {std::string(80, 'x')},
+                   {},
+                   std::nullopt,
+                   {},
+                   {0, 0, {1}, 82}},
         // Codes a screen file does not keep: a 13 would end the line, a 26
         // the file, and a 10 in column 80 would join the line to the next.
         ImportCase{"NoteAndArrowNotKeptInAScreenFile",
-                   "\u266A\u2192\uFFEB\u25D9",
-                   {Codes({' ', ' ', ' ', 10})},
-                   {{{1, 1}, U'\u266A', 13}, {{1, 2}, U'\u2192', 26}, {{1, 3}, U'\uFFEB', 26}}},
+                   "\u266A\u2192\uFFEB\u25D9\u21D2",
+                   {Codes({' ', ' ', ' ', 10, ' '})},
+                   {Blank(U"\u266A", 1, {1, 1}, 13), Blank(U"\u2192", 1, {1, 2}, 26),
+                    Blank(U"\uFFEB", 1, {1, 3}, 26), Blank(U"\u21D2", 1, {1, 5}, 26)}},
         ImportCase{"InverseCircleNotKeptInColumn80",
                    std::string(78, '.') + "\u25D9\u25D9\n\u25D9",
                    {std::string(78, '.') + Codes({10, ' '}), Codes({10})},
-                   {{{1, 80}, U'\u25D9', 10}}},
-        ImportCase{"NoCodePastColumn80IsCutUnnoted",
-                   std::string(80, 'x') + "\u2603",
-                   {std::string(80, 'x')}},
+                   {Blank(U"\u25D9", 1, {1, 80}, 10)}},
         ImportCase{"StrictStopsAtTheFirst",
-                   "a\u2603b\u2603\nc",
+                   "a\u2501b\u2603\nc",
                    {"a"},
-                   {{{1, 2}, U'\u2603'}},
+                   {Nearest(U"\u2501", 205, 1, {1, 2})},
                    std::nullopt,
-                   true},
-        // Bytes that are not UTF-8
-        ImportCase{"StrayContinuationByte", "ab\x80", {"ab"}, {}, TextPosition{1, 3}},
-        ImportCase{"ByteThatNeverLeads", "x\n\xff", {"x"}, {}, TextPosition{2, 1}},
-        ImportCase{"OverlongTwoBytes", "\xC0\xAF", {}, {}, TextPosition{1, 1}},
-        ImportCase{"OverlongThreeBytes", "a\xE0\x80\xAF", {"a"}, {}, TextPosition{1, 2}},
-        ImportCase{"Surrogate", "\xED\xA0\x80", {}, {}, TextPosition{1, 1}},
-        ImportCase{"PastU10FFFF", "\xF4\x90\x80\x80", {}, {}, TextPosition{1, 1}},
-        ImportCase{"BrokenOff",
-                   "a\xE2\x98"
-                   "b",
-                   {"a"},
-                   {},
-                   TextPosition{1, 2}},
-        ImportCase{"CutOffByTheEnd", "ab\r\n\xE2\x98", {"ab"}, {}, TextPosition{2, 1}},
-        ImportCase{"PastColumn80",
-                   std::string(85, 'x') + "\xff",
-                   {std::string(80, 'x')},
-                   {},
-                   TextPosition{1, 86}}),
+                   {{1, 1}, true}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    NotUtf8, Utf8Reading,
+    testing::Values(ImportCase{"StrayContinuationByte", "ab\x80", {"ab"}, {}, TextPosition{1, 3}},
+                    ImportCase{"ByteThatNeverLeads", "x\n\xff", {"x"}, {}, TextPosition{2, 1}},
+                    ImportCase{"OverlongTwoBytes", "\xC0\xAF", {}, {}, TextPosition{1, 1}},
+                    ImportCase{
+                        "OverlongThreeBytes", "a\xE0\x80\xAF", {"a"}, {}, TextPosition{1, 2}},
+                    ImportCase{"Surrogate", "\xED\xA0\x80", {}, {}, TextPosition{1, 1}},
+                    ImportCase{"PastU10FFFF", "\xF4\x90\x80\x80", {}, {}, TextPosition{1, 1}},
+                    ImportCase{"BrokenOff",
+                               "a\xE2\x98"
+                               "b",
+                               {"a"},
+                               {},
+                               TextPosition{1, 2}},
+                    ImportCase{"CutOffByTheEnd", "ab\r\n\xE2\x98", {"ab"}, {}, TextPosition{2, 1}},
+                    ImportCase{"PastColumn80",
+                               std::string(85, 'x') + "\xff",
+                               {std::string(80, 'x')},
+                               {},
+                               TextPosition{1, 86},
+                               {},
+                               {0, 0, {1}, 85}},
+                    ImportCase{"BelowTheWindow",
+                               ManyLines(26) + "\xff",
+                               LineTexts(1, 24),
+                               {},
+                               TextPosition{27, 1},
+                               {},
+                               {25, 26, {}, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- Round trip -------------------------------------------------------------
@@ -291,12 +444,13 @@ std::string Format(const ScreenRowsText& rows) {
 // Every code comes back from the text, with or without trimming, but those
 // a screen file does not keep: code 0, shown as a blank, comes back as the
 // blank 32; 13, 26 and a 10 in column 80 are noted and become blanks, so
-// that the screen file written from the rows reads back as them.
+// that the screen file written from the rows reads back as them. Nothing
+// else is noted: every glyph takes one cell and is its own code.
 TEST(Utf8RoundTrip, EveryCodeComesBackThroughTheText) {
   ScreenRowsText rows = EveryCode();
   rows[5][79] = 10;
   for (const bool trim : {false, true}) {
-    const ImportedText back = ReadUtf8Text(FormatUtf8Text(rows, trim));
+    const ImportedText back = ReadUtf8Text(Unicode(), FormatUtf8Text(rows, trim));
     ASSERT_FALSE(back.invalid);
     std::set<int> changed, refused;
     for (std::size_t r = 0; r < rows.size(); ++r) {
@@ -306,7 +460,10 @@ TEST(Utf8RoundTrip, EveryCodeComesBackThroughTheText) {
         EXPECT_EQ(back.rows[r][c], ' ');
       }
     }
-    for (const RefusedCharacter& c : back.refused) refused.insert(c.code.value_or(-1));
+    for (const CharacterNote& note : back.notes) {
+      EXPECT_EQ(note.became, Became::kBlank);
+      refused.insert(note.code.value_or(-1));
+    }
     EXPECT_EQ(changed, (std::set<int>{0, 10, 13, 26})) << "trim " << trim;
     EXPECT_EQ(refused, (std::set<int>{10, 13, 26})) << "trim " << trim;
     EXPECT_EQ(Read(Format(back.rows)), back.rows) << "trim " << trim;
@@ -330,7 +487,8 @@ TEST(Utf8RoundTrip, AScreenFileComesBackByteForByte) {
       }
       file += text + "\r\n";
     }
-    const std::string back = Format(ReadUtf8Text(FormatUtf8Text(Read(file), false)).rows);
+    const std::string back =
+        Format(ReadUtf8Text(Unicode(), FormatUtf8Text(Read(file), false)).rows);
     if (back != file) changed.insert(code);
     EXPECT_EQ(Format(Read(back)), back) << "code " << code;
   }
@@ -338,4 +496,5 @@ TEST(Utf8RoundTrip, AScreenFileComesBackByteForByte) {
 }
 
 }  // namespace
-}  // namespace tg::test
+}  // namespace test
+}  // namespace tg

@@ -14,7 +14,9 @@
 #include <vector>
 
 #include "convert/AnsExport.h"
+#include "convert/ImportMessages.h"
 #include "convert/PngExport.h"
+#include "convert/UnicodeData.h"
 #include "convert/Utf8Export.h"
 #include "convert/Utf8Import.h"
 #include "core/Document.h"
@@ -72,15 +74,22 @@ struct Request {
   Kind kind = Kind::kExportUtf8;
   bool trim = false;
   bool strict = false;
+  TextPosition from = {1, 1};
   PngOptions png;
   std::vector<std::string_view> files;
 };
 
 // The options, each a bit of the set a kind accepts.
-enum Option : unsigned { kTrim = 1, kStrict = 2, kFont = 4, kColumns9 = 8 };
+enum Option : unsigned { kTrim = 1, kStrict = 2, kFont = 4, kColumns9 = 8, kFrom = 16 };
 
-constexpr std::pair<std::string_view, Option> kOptions[] = {
-    {"--trim", kTrim}, {"--strict", kStrict}, {"--font", kFont}, {"--columns-9", kColumns9}};
+constexpr std::pair<std::string_view, Option> kOptions[] = {{"--trim", kTrim},
+                                                            {"--strict", kStrict},
+                                                            {"--font", kFont},
+                                                            {"--columns-9", kColumns9},
+                                                            {"--from", kFrom}};
+
+// The options that take a value.
+constexpr unsigned kValued = kFont | kFrom;
 
 // What each kind is called, and which options and how many files it takes.
 struct KindEntry {
@@ -95,7 +104,7 @@ constexpr KindEntry kKinds[] = {
     {"--export", "utf8", Kind::kExportUtf8, kTrim, 1, 2},
     {"--export", "ans", Kind::kExportAns, 0, 1, 2},
     {"--export", "png", Kind::kExportPng, kFont | kColumns9, 2, 2},
-    {"--import", "utf8", Kind::kImportUtf8, kStrict, 2, 2},
+    {"--import", "utf8", Kind::kImportUtf8, kStrict | kFrom, 2, 2},
 };
 
 // The formats of a direction, for a message: "utf8, ans or png".
@@ -128,6 +137,8 @@ class Tool {
   int Write(std::string_view name, std::string_view bytes, bool text);
   // One line about a place in the file `name`: "NAME:LINE:COLUMN: what".
   void Report(std::string_view name, const TextPosition& at, const std::string& what);
+  // Lines on `err_`, each ended there.
+  void Say(const std::vector<std::string>& lines);
 
   std::FILE* out_;
   std::FILE* err_;
@@ -154,6 +165,29 @@ std::string_view SplitValue(std::string_view arg, std::optional<std::string_view
   if (arg.substr(0, 2) != "--" || equals == std::string_view::npos) return arg;
   value = arg.substr(equals + 1);
   return arg.substr(0, equals);
+}
+
+// A number from 1 to a million: more lines or columns than any art has.
+std::optional<int> ParseCount(std::string_view text) {
+  constexpr int kMost = 1000000;
+  if (text.empty() || text.size() > 7) return std::nullopt;
+  int value = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  if (value < 1 || value > kMost) return std::nullopt;
+  return value;
+}
+
+// "LINE,COLUMN", or "LINE" for its first column.
+std::optional<TextPosition> ParseFrom(std::string_view text) {
+  const std::size_t comma = text.find(',');
+  const std::optional<int> line = ParseCount(text.substr(0, comma));
+  const std::optional<int> column =
+      comma == std::string_view::npos ? std::optional<int>(1) : ParseCount(text.substr(comma + 1));
+  if (!line || !column) return std::nullopt;
+  return TextPosition{*line, *column};
 }
 
 std::optional<int> Tool::Parse(std::span<const std::string_view> args, Request& request) {
@@ -194,7 +228,7 @@ std::optional<int> Tool::Parse(std::span<const std::string_view> args, Request& 
       return Usage(Quoted(name) + " does not go with " + std::string(direction) + " " +
                    std::string(*format));
     }
-    if (option->second != kFont) {
+    if ((option->second & kValued) == 0) {
       if (value) return Usage(Quoted(name) + " takes no value");
       request.trim = request.trim || option->second == kTrim;
       request.strict = request.strict || option->second == kStrict;
@@ -202,8 +236,17 @@ std::optional<int> Tool::Parse(std::span<const std::string_view> args, Request& 
       continue;
     }
     if (!value) {
-      if (next + 1 == args.size()) return Usage("--font needs a font name");
+      if (next + 1 == args.size()) {
+        return Usage(std::string(name) +
+                     (option->second == kFont ? " needs a font name" : " needs LINE,COLUMN"));
+      }
       value = args[++next];
+    }
+    if (option->second == kFrom) {
+      const std::optional<TextPosition> from = ParseFrom(*value);
+      if (!from) return Usage("--from takes LINE,COLUMN, both from 1, not " + Quoted(*value));
+      request.from = *from;
+      continue;
     }
     const std::optional<PngFont> font = PngFontNamed(*value);
     if (!font) {
@@ -314,9 +357,11 @@ void Tool::Report(std::string_view name, const TextPosition& at, const std::stri
 int Tool::Import(const Request& request) {
   const std::string_view input = request.files[0];
   const std::string_view shown = ShownName(input);
+  const UnicodeData* unicode = UnicodeData::Get();
+  if (unicode == nullptr) return Failure(shown, UnicodeData::OpenError());
   InputFile file = OpenInput(input);
   if (!file.open()) return Failure(shown, file.error());
-  Utf8TextReader reader(request.strict);
+  Utf8TextReader reader(*unicode, {request.from, request.strict});
   const std::string error = file.Read(kMaxScreenFileBytes, [&reader](std::string_view bytes) {
     reader.Feed(bytes);
     return !reader.done();
@@ -327,24 +372,18 @@ int Tool::Import(const Request& request) {
     Report(input, *text.invalid, "invalid UTF-8; nothing written");
     return 1;
   }
-  for (const RefusedCharacter& c : text.refused) {
-    char what[64];
-    if (c.code) {
-      std::snprintf(what, sizeof what, "U+%04" PRIX32 " (code %d) cannot be kept in a screen file",
-                    static_cast<std::uint32_t>(c.ch), *c.code);
-    } else {
-      std::snprintf(what, sizeof what, "U+%04" PRIX32 " has no code page 437 form",
-                    static_cast<std::uint32_t>(c.ch));
-    }
-    Report(input, c.at,
-           std::string(what) + (request.strict ? "; nothing written" : "; written as a blank"));
-  }
-  if (request.strict && !text.refused.empty()) return 3;
+  Say(DescribeNotes(shown, text.notes, *unicode, request.strict));
+  if (text.stopped) return 3;
+  Say(DescribeLeftOut(shown, text.leftOut, "lines", request.from));
   Document doc;
   for (int row = 1; row <= Document::kRows; ++row) doc.SetRow(row, text.rows[row - 1]);
   const int status = Write(request.files[1], FormatScreenFile(doc), false);
   if (status != 0) return status;
-  return text.refused.empty() ? 0 : 3;
+  return text.Blanked() ? 3 : 0;
+}
+
+void Tool::Say(const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) std::fprintf(err_, "%s\n", line.c_str());
 }
 
 int Tool::Run(std::span<const std::string_view> args) {

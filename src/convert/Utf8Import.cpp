@@ -1,29 +1,46 @@
 #include "convert/Utf8Import.h"
 
+#include <algorithm>
+
 #include "core/Document.h"
 #include "screenkit/Cp437.h"
+#include "screenkit/NearestShape.h"
 #include "screenkit/Utf8.h"
 
 namespace tg {
 namespace {
 
+constexpr char32_t kTab = 0x09;
 constexpr char32_t kLineFeed = 0x0A;
 constexpr char32_t kCarriageReturn = 0x0D;
 constexpr char32_t kEndOfFile = 0x1A;
 constexpr char32_t kDelete = 0x7F;
 constexpr char32_t kByteOrderMark = 0xFEFF;
 constexpr std::uint8_t kBlank = 32;
+constexpr int kTabStop = 8;
+// More marks than any writing puts on one letter; the rest are dropped
+// with them anyway, and memory stays bounded.
+constexpr std::size_t kMostJoined = 16;
 
-// The code page 437 code for `ch`, which is none of the line ends, U+0000 or
-// U+001A.
-std::optional<std::uint8_t> CodeFor(char32_t ch) {
-  if (ch < 0x20 || ch == kDelete) return static_cast<std::uint8_t>(ch);
-  return cp437::FromUnicode(ch);
+bool IsControl(char32_t ch) {
+  return ch < 0x20 || ch == kDelete;
+}
+
+// Variation selectors choose how a character is drawn, not which it is.
+bool IsSelector(char32_t ch) {
+  return (ch >= 0xFE00 && ch <= 0xFE0F) || (ch >= 0xE0100 && ch <= 0xE01EF);
 }
 
 }  // namespace
 
-Utf8TextReader::Utf8TextReader(bool stopAtRefused) : stopAtRefused_(stopAtRefused) {
+bool ImportedText::Blanked() const {
+  return std::any_of(notes.begin(), notes.end(), [](const CharacterNote& note) {
+    return note.became == CharacterNote::Became::kBlank;
+  });
+}
+
+Utf8TextReader::Utf8TextReader(const UnicodeData& unicode, TextImportOptions options)
+    : unicode_(&unicode), options_(options) {
   for (std::string& row : text_.rows) row.assign(Document::kCols, ' ');
 }
 
@@ -34,16 +51,29 @@ void Utf8TextReader::Feed(std::string_view bytes) {
 }
 
 ImportedText Utf8TextReader::Finish() const {
-  ImportedText text = text_;
-  if (!done_ && remaining_ > 0) text.invalid = Here();  // cut off by the end
-  return text;
+  Utf8TextReader end = *this;
+  if (!end.done_) {
+    if (end.remaining_ > 0) {
+      end.Invalid();  // cut off by the end
+    } else {
+      end.Close();
+    }
+  }
+  return end.text_;
 }
 
 TextPosition Utf8TextReader::Here() const {
   return {line_ + 1, column_ + 1};
 }
 
+int Utf8TextReader::WindowRow() const {
+  const int row = line_ - (options_.from.line - 1);
+  return row >= 0 && row < Document::kRows ? row : -1;
+}
+
 void Utf8TextReader::Invalid() {
+  Close();
+  if (done_) return;  // the strict reading stopped at the character before
   text_.invalid = Here();
   done_ = true;
 }
@@ -87,6 +117,7 @@ void Utf8TextReader::Character(char32_t ch) {
   if (afterCarriageReturn && ch == kLineFeed) return;  // the second half of CR LF
   switch (ch) {
     case kEndOfFile:
+      Close();
       done_ = true;
       return;
     case kCarriageReturn:
@@ -97,36 +128,125 @@ void Utf8TextReader::Character(char32_t ch) {
       EndLine();
       return;
     default:
-      break;
+      Lay(ch);
   }
-  const std::optional<std::uint8_t> code = CodeFor(ch);
-  const int column = column_ + 1;
-  if (code && ScreenFileKeeps(*code, column)) {
-    Put(*code);
-    return;
-  }
-  if (column > Document::kCols) {  // cut off with the rest of the line anyway
-    ++column_;
-    return;
-  }
-  text_.refused.push_back({Here(), ch, code});
-  Put(kBlank);
-  if (stopAtRefused_) done_ = true;
 }
 
-void Utf8TextReader::Put(std::uint8_t code) {
-  if (column_ < Document::kCols) text_.rows[line_][column_] = static_cast<char>(code);
-  ++column_;
+void Utf8TextReader::Lay(char32_t ch) {
+  const bool joinsAfterJoiner = afterJoiner_ && open_.has_value();
+  afterJoiner_ = false;
+  if (IsControl(ch)) {
+    Close();
+    if (ch == kTab) {
+      column_ = (column_ / kTabStop + 1) * kTabStop;
+      return;
+    }
+    // A control code is drawn as its glyph and takes no marks.
+    open_ = Cluster{std::u32string(1, ch), column_, 1};
+    column_ += 1;
+    Close();
+    return;
+  }
+  using Cells = UnicodeData::Cells;
+  const Cells cells = ch < kDelete ? Cells::kOne : unicode_->CellsOf(ch);
+  afterJoiner_ = UnicodeData::IsJoiner(ch);
+  if (cells == Cells::kJoins || joinsAfterJoiner) {
+    if (!open_) {
+      Note(std::u32string(1, ch), CharacterNote::Became::kDropped, std::nullopt, column_);
+    } else if (open_->text.size() < kMostJoined) {
+      open_->text.push_back(ch);
+    }
+    return;
+  }
+  Close();
+  if (cells == Cells::kNone) {
+    Note(std::u32string(1, ch), CharacterNote::Became::kDropped, std::nullopt, column_);
+    return;
+  }
+  const int width = cells == Cells::kTwo ? 2 : 1;
+  open_ = Cluster{std::u32string(1, ch), column_, width};
+  column_ += width;
+}
+
+void Utf8TextReader::Close() {
+  if (!open_ || done_) return;
+  const Cluster cluster = std::move(*open_);
+  open_.reset();
+  const int row = WindowRow();
+  const bool something = cluster.text != U" ";
+  if (row < 0) {
+    // Outside the window only whether a line below holds something counts.
+    if (line_ >= options_.from.line - 1 + Document::kRows && something) {
+      LeftOut& out = text_.leftOut;
+      if (out.firstLineBelow == 0) out.firstLineBelow = line_ + 1;
+      out.lastLineBelow = line_ + 1;
+    }
+    return;
+  }
+  const int left = options_.from.column - 1;
+  const int right = left + Document::kCols;
+  const int end = cluster.column + cluster.cells;
+  if (end > right && something) {
+    LeftOut& out = text_.leftOut;
+    if (out.linesCut.empty() || out.linesCut.back() != line_ + 1) out.linesCut.push_back(line_ + 1);
+    out.lastColumnRight = std::max(out.lastColumnRight, end);
+  }
+  // Drawn only when its first cell is in the window: a wide character cut
+  // by the left edge leaves a blank.
+  if (cluster.column < left || cluster.column >= right) return;
+
+  using Became = CharacterNote::Became;
+  std::optional<std::uint8_t> code;
+  bool nearest = false;
+  std::u32string shown = cluster.text;
+  const char32_t first = shown[0];
+  if (shown.size() == 1 && (first < kDelete || IsControl(first))) {
+    code = static_cast<std::uint8_t>(first);  // ASCII and the control codes are themselves
+  } else {
+    shown = unicode_->Composed(cluster.text);
+    std::erase_if(shown, IsSelector);
+    if (shown.empty()) shown = cluster.text;
+    if (shown.size() == 1) code = cp437::FromUnicode(shown[0]);
+    if (!code) {
+      code = cp437::NearestCode(shown[0]);
+      nearest = code.has_value();
+    }
+  }
+  const int column = cluster.column - left + 1;
+  if (!code || !ScreenFileKeeps(*code, column)) {
+    Note(shown, Became::kBlank, code, cluster.column);
+    code = kBlank;
+  } else if (nearest) {
+    Note(shown, Became::kNearest, code, cluster.column);
+  }
+  if (done_) return;  // the strict reading stops before it
+  text_.rows[row][column - 1] = static_cast<char>(*code);
+}
+
+void Utf8TextReader::Note(std::u32string what, CharacterNote::Became became,
+                          std::optional<std::uint8_t> code, int column) {
+  // Only what lies in the window is drawn, and so worth a word.
+  const int left = options_.from.column - 1;
+  if (WindowRow() < 0 || column < left || column >= left + Document::kCols) return;
+  const auto [it, added] = noted_.try_emplace({what, became}, text_.notes.size());
+  if (added) text_.notes.push_back({std::move(what), became, code, 0, {line_ + 1, column + 1}});
+  ++text_.notes[it->second].count;
+  if (options_.strict) {
+    text_.stopped = true;
+    done_ = true;
+  }
 }
 
 void Utf8TextReader::EndLine() {
+  Close();
   ++line_;
   column_ = 0;
-  if (line_ == Document::kRows) done_ = true;
+  afterJoiner_ = false;
 }
 
-ImportedText ReadUtf8Text(std::string_view bytes, bool stopAtRefused) {
-  Utf8TextReader reader(stopAtRefused);
+ImportedText ReadUtf8Text(const UnicodeData& unicode, std::string_view bytes,
+                          TextImportOptions options) {
+  Utf8TextReader reader(unicode, options);
   reader.Feed(bytes);
   return reader.Finish();
 }

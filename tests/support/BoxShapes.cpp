@@ -2,8 +2,10 @@
 
 #include <array>
 #include <cctype>
+#include <optional>
 #include <sstream>
 #include <utility>
+#include <vector>
 
 #include "screenkit/Cp437.h"
 
@@ -68,35 +70,42 @@ std::string_view SidesOf(std::string_view word) {
 }  // namespace
 
 std::string ArmsOfName(std::string_view name) {
-  // A name is parts joined by AND; each part names sides and may end in
-  // SINGLE or DOUBLE. LIGHT or DOUBLE in front sets the weight of them all.
-  std::istringstream words{std::string(name)};
-  std::string word;
-  bool allDouble = false;
-  std::string single, twice;  // the sides reached by single and double lines
-  std::string part;           // sides of the part being read
-  const auto endPart = [&](bool isDouble) {
-    (isDouble ? twice : single) += part;
+  // A name is parts joined by AND; each part names sides and may carry a
+  // weight (LIGHT or SINGLE, HEAVY or DOUBLE) before or after them. A part
+  // without one takes the first part's. DOUBLE, TRIPLE or QUADRUPLE before
+  // DASH counts dashes; ARC rounds a corner; neither changes the sides.
+  if (name.find("DIAGONAL") != std::string_view::npos) return "";
+  std::istringstream in{std::string(name)};
+  std::vector<std::string> words;
+  for (std::string word; in >> word;) words.push_back(word);
+  std::string arms;
+  std::optional<bool> firstThick;
+  std::string part;
+  std::optional<bool> thick;
+  const auto endPart = [&] {
+    if (!firstThick) firstThick = thick.value_or(false);
+    const bool upper = thick.value_or(*firstThick);
+    for (const char side : part) {
+      arms += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(side))) : side;
+    }
     part.clear();
+    thick.reset();
   };
-  bool first = true;
-  while (words >> word) {
-    if (first && (word == "LIGHT" || word == "DOUBLE")) {
-      allDouble = word == "DOUBLE";
-    } else if (word == "SINGLE" || word == "DOUBLE") {
-      endPart(word == "DOUBLE");
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const std::string& word = words[i];
+    if (i + 1 < words.size() && words[i + 1] == "DASH") {
+      ++i;
     } else if (word == "AND") {
-      if (!part.empty()) endPart(allDouble);
+      endPart();
+    } else if (word == "LIGHT" || word == "SINGLE") {
+      thick = false;
+    } else if (word == "HEAVY" || word == "DOUBLE") {
+      thick = true;
     } else {
       part += SidesOf(word);
     }
-    first = false;
   }
-  if (!part.empty()) endPart(allDouble);
-
-  std::string arms = single;
-  for (const char side : twice)
-    arms += static_cast<char>(std::toupper(static_cast<unsigned char>(side)));
+  endPart();
   return SortedArms(arms);
 }
 
@@ -150,6 +159,45 @@ testing::AssertionResult IsFrame(const std::function<std::uint8_t(int row, int c
   }
   if (wrong.str().empty()) return testing::AssertionSuccess();
   return testing::AssertionFailure() << "not a frame:" << wrong.str();
+}
+
+testing::AssertionResult IsJoined(const std::function<std::uint8_t(int row, int col)>& at, int top,
+                                  int left, int bottom, int right, bool doubleAcross,
+                                  bool doubleDown) {
+  struct Step {
+    char arm, opposite;
+    int dRow, dCol;
+  };
+  constexpr Step kSteps[] = {
+      {'u', 'd', -1, 0}, {'d', 'u', 1, 0}, {'l', 'r', 0, -1}, {'r', 'l', 0, 1}};
+  std::ostringstream wrong;
+  for (int row = top; row <= bottom; ++row) {
+    for (int col = left; col <= right; ++col) {
+      const std::string arms = ArmsOf(at(row, col));
+      for (const char arm : arms) {
+        const char side = static_cast<char>(std::tolower(static_cast<unsigned char>(arm)));
+        const bool across = side == 'l' || side == 'r';
+        const bool thick = std::isupper(static_cast<unsigned char>(arm)) != 0;
+        if (thick != (across ? doubleAcross : doubleDown)) {
+          wrong << "\n  " << row << "," << col << ": code " << int{at(row, col)} << " reaches \""
+                << arms << "\", another style";
+        }
+        for (const Step& step : kSteps) {
+          if (step.arm != side) continue;
+          const int r = row + step.dRow, c = col + step.dCol;
+          const std::string next =
+              r < top || r > bottom || c < left || c > right ? std::string() : ArmsOf(at(r, c));
+          const char meets = thick ? static_cast<char>(std::toupper(step.opposite)) : step.opposite;
+          if (next.find(meets) == std::string::npos) {
+            wrong << "\n  " << row << "," << col << ": the arm '" << arm << "' of code "
+                  << int{at(row, col)} << " meets \"" << next << "\"";
+          }
+        }
+      }
+    }
+  }
+  if (wrong.str().empty()) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "not joined in one style:" << wrong.str();
 }
 
 }  // namespace tg::test

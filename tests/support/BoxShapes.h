@@ -17,7 +17,10 @@ namespace tg::test {
 // double: "dr" is ┌, "UD" is ║, "dR" is ╒. Empty for a glyph that is no line.
 std::string ArmsOf(std::uint8_t code);
 
-// The same from a glyph's Unicode name, without "BOX DRAWINGS ".
+// The same from a glyph's Unicode name, without "BOX DRAWINGS ", for any
+// character of the box-drawing block: heavy arms count as double ("HEAVY
+// DOWN AND RIGHT" is "DR"), dashed and rounded lines as the lines they are,
+// a diagonal reaches no side.
 std::string ArmsOfName(std::string_view name);
 
 // The arms a cell of the frame of the rectangle (top, left)-(bottom, right)
@@ -34,5 +37,13 @@ std::string SortedArms(std::string_view arms);
 testing::AssertionResult IsFrame(const std::function<std::uint8_t(int row, int col)>& at, int top,
                                  int left, int bottom, int right, bool doubleAcross,
                                  bool doubleDown);
+
+// Whether the line characters of the area (top, left)-(bottom, right) join:
+// every arm of each meets an arm of its neighbour in the same weight, and
+// every arm across (left, right) is double just where `doubleAcross` says,
+// every arm down (up, down) where `doubleDown` says.
+testing::AssertionResult IsJoined(const std::function<std::uint8_t(int row, int col)>& at, int top,
+                                  int left, int bottom, int right, bool doubleAcross,
+                                  bool doubleDown);
 
 }  // namespace tg::test
