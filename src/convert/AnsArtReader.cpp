@@ -127,6 +127,7 @@ int AnsArtReader::Parameter(int index, int fallback) const {
 }
 
 void AnsArtReader::Execute(std::uint8_t final) {
+  if (final == 'h' || final == 'l') return;  // modes: wrapping, iCE colours, the cursor shown
   const bool known = !privateOrIntermediate_;
   const int width = window_.width;
   const int top = window_.from.line - 1;  // the rows of the window, from 0
@@ -194,9 +195,6 @@ void AnsArtReader::Execute(std::uint8_t final) {
       return;
     case 't':
       art_.coloursDropped = true;
-      return;
-    case 'h':
-    case 'l':
       return;
     default:
       if (art_.ignored.find(static_cast<char>(final)) == std::string::npos) {
