@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "convert/AnsArtReader.h"
-#include "export/PngExport.h"
+#include "convert/PngExport.h"
 #include "support/Png.h"
 #include "support/ScratchDir.h"
 #include "support/Screens.h"

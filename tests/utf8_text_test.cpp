@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "convert/UnicodeData.h"
-#include "convert/Utf8Import.h"
 #include "convert/Utf8Export.h"
+#include "convert/Utf8Import.h"
 #include "files/ScreenFile.h"
 #include "support/Screens.h"
 
