@@ -14,7 +14,10 @@
 #include <vector>
 
 #include "convert/AnsArtReader.h"
+#include "convert/AnsExport.h"
+#include "convert/AnsImport.h"
 #include "convert/PngExport.h"
+#include "convert/Sauce.h"
 #include "support/Png.h"
 #include "support/ScratchDir.h"
 #include "support/Screens.h"
@@ -201,6 +204,108 @@ INSTANTIATE_TEST_SUITE_P(
                     ArtCase{"FromAColumn", "abcdef", {"cdef"}, {80, {1, 3}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// --- SAUCE ---------------------------------------------------------------------
+
+// A screen written as ANSI art with a title, author and group reads back as
+// the same screen with the same fields, for every code the export keeps.
+TEST(AnsSauce, RoundTrip) {
+  ScreenRowsText rows;
+  int code = 0;
+  for (std::string& row : rows) {
+    for (int col = 0; col < 80; ++col) row.push_back(static_cast<char>(code++ % 256));
+  }
+  SauceRecord about;
+  about.title = Codes({'T', 'i', 't', 'r', 'e', ' ', 130, 't', 130, ' ', 219});
+  about.author = "me";
+  about.group = std::string(20, 'g');
+  about.date = "20240229";
+  const ImportedAnsFile back = ReadAnsFile(FormatAnsFile(rows, about).bytes);
+  ASSERT_TRUE(back.sauce);
+  EXPECT_EQ(back.sauce->title, about.title);
+  EXPECT_EQ(back.sauce->author, about.author);
+  EXPECT_EQ(back.sauce->group, about.group);
+  EXPECT_EQ(back.sauce->date, about.date);
+  EXPECT_EQ(back.width, 80);
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    for (std::size_t c = 0; c < 80; ++c) {
+      EXPECT_EQ(back.art.rows[r][c],
+                static_cast<char>(AnsCode(static_cast<std::uint8_t>(rows[r][c]))))
+          << "row " << r + 1 << ", column " << c + 1;
+    }
+  }
+  EXPECT_EQ(back.art.leftOut, LeftOut{});
+}
+
+std::string Record(std::uint16_t width, int comments = 0) {
+  SauceRecord sauce;
+  sauce.title = "t";
+  sauce.width = width;
+  std::string record = FormatSauceRecord(sauce);
+  record[104] = static_cast<char>(comments);
+  return record;
+}
+
+// The art ends at byte 26, or where the SAUCE record and its comments start;
+// it is as wide as the record says.
+TEST(AnsSauce, EndsTheArtAndGivesItsWidth) {
+  EXPECT_EQ(ReadAnsFile("ab\x1a"
+                        "cd" +
+                        Record(80))
+                .art.rows[0],
+            Padded("ab"));
+  EXPECT_EQ(ReadAnsFile("ab" + Record(80)).art.rows[0], Padded("ab"));
+  EXPECT_EQ(ReadAnsFile("ab" + ("COMNT" + std::string(64, 'c')) + Record(80, 1)).art.rows[0],
+            Padded("ab"));
+  const ImportedAnsFile narrow = ReadAnsFile("abcdef" + Record(4));
+  EXPECT_EQ(narrow.width, 4);
+  EXPECT_EQ(narrow.art.rows[0], Padded("abcd"));
+  EXPECT_EQ(narrow.art.rows[1], Padded("ef"));
+  EXPECT_EQ(ReadAnsFile("abcdef" + Record(0)).width, 80);  // none given
+  EXPECT_FALSE(ReadAnsFile("SAUCE00 too short").sauce);
+}
+
+struct SauceTextCase {
+  const char* name;
+  std::string utf8;
+  std::size_t size;
+  std::string text;
+  bool cut = false;
+  std::optional<char32_t> unshown = std::nullopt;
+  bool invalid = false;
+};
+
+void PrintTo(const SauceTextCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class SauceTexts : public testing::TestWithParam<SauceTextCase> {};
+
+TEST_P(SauceTexts, BecomeCodePage437) {
+  const SauceText text = ToSauceText(GetParam().utf8, GetParam().size);
+  EXPECT_EQ(text.text, GetParam().text);
+  EXPECT_EQ(text.cut, GetParam().cut);
+  EXPECT_EQ(text.unshown, GetParam().unshown);
+  EXPECT_EQ(text.invalid, GetParam().invalid);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AnsSauce, SauceTexts,
+    testing::Values(SauceTextCase{"Ascii", "Title", 35, "Title"},
+                    SauceTextCase{"AccentsAndLines", "Caf\u00e9 \u2550\u2501", 35,
+                                  Codes({'C', 'a', 'f', 130, ' ', 205, 205})},
+                    SauceTextCase{"CurlyQuotesNearest", "\u201cHi\u201d", 35, "\"Hi\""},
+                    SauceTextCase{"CutToItsField", std::string(25, 'a'), 20, std::string(20, 'a'),
+                                  true},
+                    SauceTextCase{"CutCountsCharactersNotBytes", "\u00e9\u00e9\u00e9", 2,
+                                  Codes({130, 130}), true},
+                    SauceTextCase{"NoShape", "a\u2603b", 35, "ab", false, U'\u2603'},
+                    SauceTextCase{"ControlCode", "a\tb", 35, "ab", false, U'\t'},
+                    SauceTextCase{"NotUtf8",
+                                  "a\xff"
+                                  "b",
+                                  35, "a", false, std::nullopt, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // --- The real viewer ---------------------------------------------------------
 
 // The art without its colour codes (ESC [ ... m), which the screen has no
@@ -247,9 +352,9 @@ struct Comparison {
 // did not draw are black). Cells are 8 by 16 pixels in both.
 void CompareWindow(const std::string& art, const DecodedPng& viewer, int width, int fromRow,
                    Comparison& figures) {
-  AnsArtReader reader({width, {fromRow, 1}});
-  reader.Feed(art);
-  const DecodedPng ours = DecodePng(RenderPng(reader.Finish().rows, {}).bytes);
+  const ImportedAnsFile imported = ReadAnsFile(art, {fromRow, 1});
+  ASSERT_EQ(imported.width, width);
+  const DecodedPng ours = DecodePng(RenderPng(imported.art.rows, {}).bytes);
   ASSERT_TRUE(ours.ok) << ours.error;
   const unsigned columns = std::min(80u, viewer.width / 8);
   long differing = 0;
@@ -281,7 +386,10 @@ int RowsDrawn(const DecodedPng& viewer) {
   return static_cast<int>(viewer.height / 16);
 }
 
-void CompareWithTheViewer(const std::string& art, int width, Comparison& figures) {
+// The viewer is told the art's width, which it reads from the SAUCE record
+// only together with the record's letter spacing and aspect ratio.
+void CompareWithTheViewer(const std::string& art, Comparison& figures) {
+  const int width = ReadAnsFile(art).width;
   const DecodedPng viewer = ViewerPicture(WithoutColours(art), width);
   ASSERT_TRUE(viewer.ok) << viewer.error;
   CompareWindow(art, viewer, width, 1, figures);
@@ -309,7 +417,7 @@ TEST(AnsInViewer, TheViewersOwnExamplesLookTheSame) {
   Comparison figures;
   for (const std::filesystem::path& file : files) {
     SCOPED_TRACE(file.string());
-    CompareWithTheViewer(ReadWholeFile(file), 80, figures);
+    CompareWithTheViewer(ReadWholeFile(file), figures);
   }
   std::cout << files.size() << " examples, " << figures.windows << " windows, " << figures.rows
             << " rows, " << figures.pixels << " pixels compared, " << figures.differing
@@ -384,6 +492,11 @@ std::vector<std::pair<std::string, std::string>> CursorArt() {
   std::erase(walk, '\x1a');
   std::erase(walk, '\x7f');
   art.emplace_back("a walk of them all", walk);
+  SauceRecord forty;
+  forty.width = 40;
+  art.emplace_back("forty columns wide by its SAUCE record",
+                   std::string(100, 'w') + "\r\n" + std::string(40, '=') + "\r\nx" + esc("50C") +
+                       "y" + esc("3;38H") + "abcd\x1a" + FormatSauceRecord(forty));
   return art;
 }
 
@@ -394,7 +507,7 @@ TEST(AnsInViewer, ArtUsingEachCursorSequenceLooksTheSame) {
   const auto art = CursorArt();
   for (const auto& [name, bytes] : art) {
     SCOPED_TRACE(name);
-    CompareWithTheViewer(bytes, 80, figures);
+    CompareWithTheViewer(bytes, figures);
   }
   std::cout << art.size() << " files of our own, " << figures.windows << " windows, "
             << figures.rows << " rows, " << figures.pixels << " pixels compared, "

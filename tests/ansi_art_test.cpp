@@ -28,6 +28,12 @@ ScreenRowsText Rows(const std::vector<std::string>& first) {
   return rows;
 }
 
+SauceRecord Dated(const std::string& date) {
+  SauceRecord about;
+  about.date = date;
+  return about;
+}
+
 ScreenRowsText EveryCode() {
   ScreenRowsText rows;
   for (std::size_t r = 0; r < rows.size(); ++r) {
@@ -46,7 +52,7 @@ unsigned LittleEndian(const std::string& bytes, std::size_t at, int size) {
 }
 
 TEST(AnsExport, EndsWithByte26AndASauceRecordDescribingTheScreen) {
-  const AnsFile ans = FormatAnsFile(Rows({"Hello"}), "20240229");
+  const AnsFile ans = FormatAnsFile(Rows({"Hello"}), Dated("20240229"));
   ASSERT_GT(ans.bytes.size(), 129u);
   const std::string sauce = ans.bytes.substr(ans.bytes.size() - 128);
   const std::size_t body = ans.bytes.size() - 129;
@@ -103,7 +109,7 @@ std::string CrLf(int count) {
 }
 
 TEST_P(AnsRows, AreWrittenSo) {
-  const AnsFile ans = FormatAnsFile(Rows(GetParam().rows), "20240229");
+  const AnsFile ans = FormatAnsFile(Rows(GetParam().rows), Dated("20240229"));
   EXPECT_EQ(ans.bytes.substr(0, ans.bytes.size() - 129), GetParam().body);
   EXPECT_EQ(ans.substituted, GetParam().substituted);
 }
@@ -243,7 +249,7 @@ TEST_P(AnsInViewer, ShowsTheScreenAsOurPictureDoes) {
   if (!Installed("ansilove")) GTEST_SKIP() << "ansilove is not installed";
   ScratchDir dir;
   const ScreenRowsText& rows = GetParam().rows;
-  const DecodedPng viewer = ViewerPicture(FormatAnsFile(rows, "20240229").bytes);
+  const DecodedPng viewer = ViewerPicture(FormatAnsFile(rows, Dated("20240229")).bytes);
   ASSERT_TRUE(viewer.ok) << viewer.error;
   const DecodedPng ours = DecodePng(RenderPng(rows, {}).bytes);
   ASSERT_TRUE(ours.ok) << ours.error;

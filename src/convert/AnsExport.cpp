@@ -19,36 +19,7 @@ constexpr std::array<std::pair<std::uint8_t, std::uint8_t>, 6> kReplaced = {{
     {27, 174},  // left arrow: left guillemet
 }};
 
-void AppendText(std::string& out, std::string_view text, std::size_t width, char pad) {
-  text = text.substr(0, std::min(text.size(), width));
-  out.append(text);
-  out.append(width - text.size(), pad);
-}
-
-void AppendLittleEndian(std::string& out, std::uint32_t value, int bytes) {
-  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
-}
-
 }  // namespace
-
-std::string FormatSauceRecord(const SauceRecord& sauce) {
-  std::string out = "SAUCE00";
-  AppendText(out, sauce.title, 35, ' ');
-  AppendText(out, sauce.author, 20, ' ');
-  AppendText(out, sauce.group, 20, ' ');
-  AppendText(out, sauce.date, 8, ' ');
-  AppendLittleEndian(out, sauce.fileSize, 4);
-  out.push_back(static_cast<char>(sauce.dataType));
-  out.push_back(static_cast<char>(sauce.fileType));
-  AppendLittleEndian(out, sauce.width, 2);
-  AppendLittleEndian(out, sauce.height, 2);
-  AppendLittleEndian(out, 0, 2);  // TInfo3
-  AppendLittleEndian(out, 0, 2);  // TInfo4
-  out.push_back(0);               // no comment lines
-  out.push_back(static_cast<char>(sauce.flags));
-  AppendText(out, sauce.fontName, 22, '\0');
-  return out;
-}
 
 std::uint8_t AnsCode(std::uint8_t code) {
   for (const auto& [from, to] : kReplaced) {
@@ -57,7 +28,7 @@ std::uint8_t AnsCode(std::uint8_t code) {
   return code;
 }
 
-AnsFile FormatAnsFile(const ScreenRowsText& rows, std::string_view date) {
+AnsFile FormatAnsFile(const ScreenRowsText& rows, const SauceRecord& about) {
   AnsFile file;
   for (std::size_t r = 0; r < rows.size(); ++r) {
     std::string line;
@@ -76,7 +47,10 @@ AnsFile FormatAnsFile(const ScreenRowsText& rows, std::string_view date) {
     if (line.size() < Document::kCols) file.bytes += "\r\n";
   }
   SauceRecord sauce;
-  sauce.date = date;
+  sauce.title = about.title;
+  sauce.author = about.author;
+  sauce.group = about.group;
+  sauce.date = about.date;
   sauce.fileSize = static_cast<std::uint32_t>(file.bytes.size());
   sauce.width = Document::kCols;
   sauce.height = Document::kRows;

@@ -5,31 +5,10 @@
 #include <string_view>
 #include <vector>
 
+#include "convert/Sauce.h"
 #include "files/ScreenFile.h"
 
 namespace tg {
-
-// The 128-byte SAUCE record that ends a piece of ANSI art and tells viewers
-// and bulletin boards what it is. Texts are cut to their field and padded
-// with blanks (the font name with bytes 0); numbers are little-endian.
-struct SauceRecord {
-  std::string title;           // 35 characters
-  std::string author;          // 20
-  std::string group;           // 20
-  std::string date;            // 8: CCYYMMDD
-  std::uint32_t fileSize = 0;  // the bytes before the end-of-file byte 26
-  std::uint8_t dataType = 1;   // 1: character
-  std::uint8_t fileType = 0;   // for characters: 0 ASCII, 1 ANSi
-  std::uint16_t width = 0;     // TInfo1: columns
-  std::uint16_t height = 0;    // TInfo2: rows
-  std::uint8_t flags = 0;      // TFlags (ANSiFlags): 0 leaves spacing and aspect to the viewer
-  std::string fontName;        // TInfoS, 22
-};
-
-inline constexpr std::size_t kSauceSize = 128;
-
-// "SAUCE00", the fields in their order, and no comment block.
-std::string FormatSauceRecord(const SauceRecord& sauce);
 
 // A code that ANSI viewers act on rather than show, and what was written in
 // its place.
@@ -57,13 +36,14 @@ struct AnsFile {
 std::uint8_t AnsCode(std::uint8_t code);
 
 // The screen as ANSI art: code page 437 bytes as AnsCode gives them, byte 26,
-// and a SAUCE record (character data, ASCII, 80 columns, 24 rows, the font
-// "IBM VGA", dated `date`). Rows 1 to 23 lose their trailing blanks and end
-// with CR LF, except a row that fills all 80 columns: a viewer goes on to the
-// next line by itself after the 80th column, and a CR LF there would add an
-// empty line. Row 24 is written whole, blanks included and with no line end,
-// so that viewers make the picture 24 rows high. No escape sequence is
+// and a SAUCE record: the title, author, group and date of `about`, and the
+// rest as the art is (character data, ASCII, 80 columns, 24 rows, the font
+// "IBM VGA"). Rows 1 to 23 lose their trailing blanks and end with CR LF,
+// except a row that fills all 80 columns: a viewer goes on to the next line
+// by itself after the 80th column, and a CR LF there would add an empty
+// line. Row 24 is written whole, blanks included and with no line end, so
+// that viewers make the picture 24 rows high. No escape sequence is
 // written: the screen has a single colour.
-AnsFile FormatAnsFile(const ScreenRowsText& rows, std::string_view date);
+AnsFile FormatAnsFile(const ScreenRowsText& rows, const SauceRecord& about);
 
 }  // namespace tg

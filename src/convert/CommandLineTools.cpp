@@ -14,8 +14,10 @@
 #include <vector>
 
 #include "convert/AnsExport.h"
+#include "convert/AnsImport.h"
 #include "convert/ImportMessages.h"
 #include "convert/PngExport.h"
+#include "convert/Sauce.h"
 #include "convert/UnicodeData.h"
 #include "convert/Utf8Export.h"
 #include "convert/Utf8Import.h"
@@ -24,6 +26,7 @@
 #include "files/ReadScreenFile.h"
 #include "files/SafeWrite.h"
 #include "files/ScreenFile.h"
+#include "screenkit/Cp437.h"
 
 namespace tg {
 namespace {
@@ -31,9 +34,10 @@ namespace {
 constexpr const char* kUsage =
     "Usage: tessellographer [M|C] [FILE]\n"
     "       tessellographer --export utf8 [--trim] SCREEN [OUT]\n"
-    "       tessellographer --export ans SCREEN [OUT]\n"
+    "       tessellographer --export ans [--title T] [--author A] [--group G] SCREEN [OUT]\n"
     "       tessellographer --export png [--font NAME] [--columns-9] SCREEN OUT.png\n"
-    "       tessellographer --import utf8 [--strict] TEXT OUT\n"
+    "       tessellographer --import utf8 [--strict] [--from LINE,COLUMN] TEXT OUT\n"
+    "       tessellographer --import ans [--from ROW,COLUMN] ART OUT\n"
     "\n"
     "Paint an 80 by 24 screen of code page 437 characters in the terminal.\n"
     "\n"
@@ -50,17 +54,25 @@ constexpr const char* kUsage =
     "Conversions, which need no terminal:\n"
     "  --export utf8  the screen as UTF-8 text, 24 lines of 80 characters;\n"
     "                 --trim drops trailing blanks and blank lines at the end\n"
-    "  --export ans   ANSI art with a SAUCE record, for BBSes and art viewers\n"
+    "  --export ans   ANSI art with a SAUCE record, for BBSes and art viewers;\n"
+    "                 --title, --author and --group fill its fields (35, 20\n"
+    "                 and 20 characters)\n"
     "  --export png   a picture in the PC text font; --font 80x25, 80x50 or\n"
     "                 terminus; --columns-9 draws cells 9 pixels wide\n"
-    "  --import utf8  UTF-8 text as a screen file; a character that a screen\n"
-    "                 file cannot hold (one with no code page 437 form, or one\n"
-    "                 whose code, such as 13 or 26, the file would lose) is\n"
-    "                 reported and becomes a blank; with --strict nothing is\n"
-    "                 written\n"
-    "OUT \"-\" or left out is standard output; SCREEN or TEXT \"-\" is standard\n"
-    "input. Exit status: 0 done, 1 a file could not be read or written,\n"
-    "2 wrong usage, 3 characters that a screen file cannot hold.\n"
+    "  --import utf8  UTF-8 text as a screen file, laid out as a terminal\n"
+    "                 shows it (accents composed, wide characters in two\n"
+    "                 cells, tabs every 8 columns); a character without a code\n"
+    "                 page 437 form becomes the nearest shape, or a blank when\n"
+    "                 none comes near or a screen file would lose its code (13\n"
+    "                 or 26); each is reported once; --strict stops at the\n"
+    "                 first and writes nothing\n"
+    "  --import ans   ANSI art as a screen file, drawn as art viewers draw it,\n"
+    "                 without its colours; its SAUCE fields are reported\n"
+    "  --from LINE,COLUMN  where the 80 x 24 taken starts (default 1,1); what\n"
+    "                 lies below or right of it is reported\n"
+    "OUT \"-\" or left out is standard output; SCREEN, TEXT or ART \"-\" is\n"
+    "standard input. Exit status: 0 done, 1 a file could not be read or\n"
+    "written, 2 wrong usage, 3 characters that became blanks.\n"
     "\n"
     "  --help     show this text\n"
     "  --version  show the version\n";
@@ -68,7 +80,7 @@ constexpr const char* kUsage =
 constexpr std::string_view kStandardStream = "-";
 constexpr const char* kStandardInputName = "<stdin>";
 
-enum class Kind { kExportUtf8, kExportAns, kExportPng, kImportUtf8 };
+enum class Kind { kExportUtf8, kExportAns, kExportPng, kImportUtf8, kImportAns };
 
 struct Request {
   Kind kind = Kind::kExportUtf8;
@@ -76,20 +88,28 @@ struct Request {
   bool strict = false;
   TextPosition from = {1, 1};
   PngOptions png;
+  std::string_view title, author, group;  // of the SAUCE record, as UTF-8
   std::vector<std::string_view> files;
 };
 
 // The options, each a bit of the set a kind accepts.
-enum Option : unsigned { kTrim = 1, kStrict = 2, kFont = 4, kColumns9 = 8, kFrom = 16 };
+enum Option : unsigned {
+  kTrim = 1,
+  kStrict = 2,
+  kFont = 4,
+  kColumns9 = 8,
+  kFrom = 16,
+  kTitle = 32,
+  kAuthor = 64,
+  kGroup = 128,
+};
 
-constexpr std::pair<std::string_view, Option> kOptions[] = {{"--trim", kTrim},
-                                                            {"--strict", kStrict},
-                                                            {"--font", kFont},
-                                                            {"--columns-9", kColumns9},
-                                                            {"--from", kFrom}};
+constexpr std::pair<std::string_view, Option> kOptions[] = {
+    {"--trim", kTrim}, {"--strict", kStrict}, {"--font", kFont},     {"--columns-9", kColumns9},
+    {"--from", kFrom}, {"--title", kTitle},   {"--author", kAuthor}, {"--group", kGroup}};
 
 // The options that take a value.
-constexpr unsigned kValued = kFont | kFrom;
+constexpr unsigned kValued = kFont | kFrom | kTitle | kAuthor | kGroup;
 
 // What each kind is called, and which options and how many files it takes.
 struct KindEntry {
@@ -102,9 +122,10 @@ struct KindEntry {
 
 constexpr KindEntry kKinds[] = {
     {"--export", "utf8", Kind::kExportUtf8, kTrim, 1, 2},
-    {"--export", "ans", Kind::kExportAns, 0, 1, 2},
+    {"--export", "ans", Kind::kExportAns, kTitle | kAuthor | kGroup, 1, 2},
     {"--export", "png", Kind::kExportPng, kFont | kColumns9, 2, 2},
     {"--import", "utf8", Kind::kImportUtf8, kStrict | kFrom, 2, 2},
+    {"--import", "ans", Kind::kImportAns, kFrom, 2, 2},
 };
 
 // The formats of a direction, for a message: "utf8, ans or png".
@@ -134,6 +155,10 @@ class Tool {
   std::optional<ScreenRowsText> ReadScreen(std::string_view name);
   int Export(const Request& request);
   int Import(const Request& request);
+  int ImportArt(const Request& request);
+  // The SAUCE title, author and group asked for, in code page 437; a status
+  // when one cannot be.
+  std::optional<int> SauceFields(const Request& request, SauceRecord& about);
   int Write(std::string_view name, std::string_view bytes, bool text);
   // One line about a place in the file `name`: "NAME:LINE:COLUMN: what".
   void Report(std::string_view name, const TextPosition& at, const std::string& what);
@@ -237,10 +262,17 @@ std::optional<int> Tool::Parse(std::span<const std::string_view> args, Request& 
     }
     if (!value) {
       if (next + 1 == args.size()) {
-        return Usage(std::string(name) +
-                     (option->second == kFont ? " needs a font name" : " needs LINE,COLUMN"));
+        return Usage(std::string(name) + (option->second == kFont   ? " needs a font name"
+                                          : option->second == kFrom ? " needs LINE,COLUMN"
+                                                                    : " needs a text"));
       }
       value = args[++next];
+    }
+    if (option->second == kTitle || option->second == kAuthor || option->second == kGroup) {
+      (option->second == kTitle    ? request.title
+       : option->second == kAuthor ? request.author
+                                   : request.group) = *value;
+      continue;
     }
     if (option->second == kFrom) {
       const std::optional<TextPosition> from = ParseFrom(*value);
@@ -257,8 +289,10 @@ std::optional<int> Tool::Parse(std::span<const std::string_view> args, Request& 
   if (request.files.size() < entry->minFiles) {
     const bool input = request.files.empty();
     return Usage(std::string(direction) + " " + std::string(*format) + " needs " +
-                 (input ? (entry->kind == Kind::kImportUtf8 ? "a text file" : "a screen file")
-                        : "an output file"));
+                 (!input                             ? "an output file"
+                  : entry->kind == Kind::kImportUtf8 ? "a text file"
+                  : entry->kind == Kind::kImportAns  ? "an ANSI art file"
+                                                     : "a screen file"));
   }
   if (request.files.size() > entry->maxFiles) {
     return Usage("one file too many: " + Quoted(request.files.back()));
@@ -313,7 +347,16 @@ int Tool::Write(std::string_view name, std::string_view bytes, bool text) {
 std::optional<ScreenRowsText> Tool::ReadScreen(std::string_view name) {
   InputFile file = OpenInput(name);
   const ScreenFileContents screen = ReadScreenFile(file);
-  if (screen.status == ScreenFileContents::Status::kRead) return screen.rows;
+  if (screen.status == ScreenFileContents::Status::kRead) {
+    if (screen.lineFeedsOnly) {
+      const std::string_view shown = ShownName(name);
+      std::fprintf(err_,
+                   "tessellographer: %.*s: lines end in line feeds alone, which a screen file "
+                   "takes as one long line; --import utf8 reads such text as lines\n",
+                   static_cast<int>(shown.size()), shown.data());
+    }
+    return screen.rows;
+  }
   Failure(ShownName(name), screen.error);
   return std::nullopt;
 }
@@ -324,6 +367,11 @@ int Tool::Export(const Request& request) {
       std::fprintf(err_, "tessellographer: %s\n", why.c_str());
       return 1;
     }
+  }
+  SauceRecord about;
+  if (request.kind == Kind::kExportAns) {
+    const std::optional<int> status = SauceFields(request, about);
+    if (status) return *status;
   }
   const std::string_view input = request.files[0];
   const std::optional<ScreenRowsText> rows = ReadScreen(input);
@@ -337,7 +385,8 @@ int Tool::Export(const Request& request) {
     if (!image.error.empty()) return Failure(output, image.error);
     return Write(output, image.bytes, false);
   }
-  const AnsFile ans = FormatAnsFile(*rows, SauceDate());
+  about.date = SauceDate();
+  const AnsFile ans = FormatAnsFile(*rows, about);
   const int status = Write(output, ans.bytes, false);
   if (status != 0) return status;
   for (const AnsSubstitution& s : ans.substituted) {
@@ -346,6 +395,90 @@ int Tool::Export(const Request& request) {
                std::to_string(s.written));
   }
   return 0;
+}
+
+// Code page 437 text as UTF-8, to be read on a terminal.
+std::string Shown(std::string_view cp437Text) {
+  std::string out;
+  for (const char c : cp437Text) cp437::AppendUtf8(static_cast<std::uint8_t>(c), out);
+  return out;
+}
+
+std::optional<int> Tool::SauceFields(const Request& request, SauceRecord& about) {
+  const struct {
+    std::string_view option, given;
+    std::size_t size;
+    std::string& field;
+  } fields[] = {{"--title", request.title, kSauceTitleSize, about.title},
+                {"--author", request.author, kSauceAuthorSize, about.author},
+                {"--group", request.group, kSauceGroupSize, about.group}};
+  for (const auto& f : fields) {
+    const SauceText text = ToSauceText(f.given, f.size);
+    if (text.invalid) return Usage(std::string(f.option) + " is not UTF-8");
+    if (text.unshown) {
+      char point[16];
+      std::snprintf(point, sizeof point, "U+%04" PRIX32, static_cast<std::uint32_t>(*text.unshown));
+      return Usage(std::string(f.option) + " holds " + point +
+                   ", which a SAUCE field cannot show in code page 437");
+    }
+    if (text.cut) {
+      std::fprintf(err_, "tessellographer: %.*s cut to its first %zu characters: \"%s\"\n",
+                   static_cast<int>(f.option.size()), f.option.data(), f.size,
+                   Shown(text.text).c_str());
+    }
+    f.field = text.text;
+  }
+  return std::nullopt;
+}
+
+int Tool::ImportArt(const Request& request) {
+  const std::string_view input = request.files[0];
+  const std::string_view shown = ShownName(input);
+  InputFile file = OpenInput(input);
+  if (!file.open()) return Failure(shown, file.error());
+  std::string bytes;
+  const std::string error = file.Read(kMaxAnsFileBytes + 1, [&bytes](std::string_view piece) {
+    bytes.append(piece);
+    return true;
+  });
+  if (!error.empty()) return Failure(shown, error);
+  if (bytes.size() > kMaxAnsFileBytes) {
+    return Failure(shown, "larger than " + std::to_string(kMaxAnsFileBytes >> 20) +
+                              " MiB, more than any ANSI art; not read");
+  }
+  const ImportedAnsFile imported = ReadAnsFile(bytes, request.from);
+  const std::string name(shown);
+  if (imported.sauce) {
+    std::string fields;
+    const auto add = [&fields](const char* what, const std::string& text) {
+      if (!text.empty())
+        fields += std::string(fields.empty() ? "" : ", ") + what + " \"" + Shown(text) + "\"";
+    };
+    add("title", imported.sauce->title);
+    add("author", imported.sauce->author);
+    add("group", imported.sauce->group);
+    if (!fields.empty()) Say({name + ": SAUCE " + fields});
+    if (imported.width != Document::kCols) {
+      Say({name + ": drawn " + std::to_string(imported.width) +
+           " columns wide, as its SAUCE record says"});
+    }
+  }
+  const ImportedArt& art = imported.art;
+  if (art.coloursDropped)
+    Say({name + ": colours and blinking dropped: a screen holds characters only"});
+  if (art.ignoredCount > 0) {
+    std::string finals;
+    for (const char final : art.ignored) {
+      finals += std::string(finals.empty() ? "" : ", ") + "'" + std::string(1, final) + "'";
+    }
+    Say({name + ": " + std::to_string(art.ignoredCount) +
+         (art.ignoredCount == 1 ? " escape sequence" : " escape sequences") +
+         " passed over (ending in " + finals + ")"});
+  }
+  Say(DescribeLeftOut(name, art.leftOut, "rows", request.from));
+  Document doc;
+  for (int row = 1; row <= Document::kRows; ++row) doc.SetRow(row, art.rows[row - 1]);
+  return Write(request.files[1], FormatScreenFile(doc), false);
 }
 
 void Tool::Report(std::string_view name, const TextPosition& at, const std::string& what) {
@@ -396,7 +529,14 @@ int Tool::Run(std::span<const std::string_view> args) {
   }
   Request request;
   if (const std::optional<int> status = Parse(args, request)) return *status;
-  return request.kind == Kind::kImportUtf8 ? Import(request) : Export(request);
+  switch (request.kind) {
+    case Kind::kImportUtf8:
+      return Import(request);
+    case Kind::kImportAns:
+      return ImportArt(request);
+    default:
+      return Export(request);
+  }
 }
 
 bool IsToolCommand(std::string_view arg) {

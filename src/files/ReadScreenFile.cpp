@@ -14,10 +14,15 @@ ScreenFileContents ReadScreenFile(InputFile& file) {
     return result;
   }
   ScreenFileReader reader;
-  result.error = file.Read(kMaxScreenFileBytes, [&reader](std::string_view bytes) {
+  bool lineFeed = false, carriageReturn = false;
+  result.error = file.Read(kMaxScreenFileBytes, [&](std::string_view bytes) {
+    const std::string_view read = bytes.substr(0, bytes.find('\x1a'));  // a byte 26 ends the file
+    lineFeed = lineFeed || read.find('\n') != std::string_view::npos;
+    carriageReturn = carriageReturn || read.find('\r') != std::string_view::npos;
     reader.Feed(bytes);
     return !reader.done();
   });
+  result.lineFeedsOnly = lineFeed && !carriageReturn;
   if (!result.error.empty()) {
     result.status = ScreenFileContents::Status::kReadError;
     return result;

@@ -13,6 +13,9 @@ struct ScreenFileContents {
   Status status = Status::kNotFound;
   ScreenRowsText rows{};  // when read
   std::string error;      // why the file was not found or could not be read
+  // The file has line feeds but no carriage return: text whose lines the
+  // reading rules take as one long line.
+  bool lineFeedsOnly = false;
 };
 
 // Reads the screen file `name`, taken exactly as given relative to the
