@@ -4,7 +4,7 @@
 # program starts without a word.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-"$here/scripts/ensure-packages.sh" cmake g++ make libansilove-dev
+"$here/scripts/ensure-packages.sh" cmake g++ make pkg-config libansilove-dev libicu-dev
 build="$here/build"
 program="$build/tessellographer"
 log="$build/build.log"

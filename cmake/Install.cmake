@@ -116,9 +116,12 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${TG_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION editors)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The conversions open libraries at run time, out of dpkg-shlibdeps' sight:
+# --export png libansilove, the imports ICU (convert/UnicodeData.cpp).
+string(REGEX MATCH "^[0-9]+" tg_icu_major "${ICU_UC_VERSION}")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libicu${tg_icu_major}")
 if(TG_PNG_SUPPORT)
-  # --export png opens libansilove at run time, out of dpkg-shlibdeps' sight.
-  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libansilove1 (>= ${TG_ANSILOVE_VERSION})")
+  string(APPEND CPACK_DEBIAN_PACKAGE_RECOMMENDS ", libansilove1 (>= ${TG_ANSILOVE_VERSION})")
 endif()
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_PACKAGE_DESCRIPTION_FILE ${CMAKE_SOURCE_DIR}/packaging/description)

@@ -6,7 +6,7 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 target=${1:?usage: scripts/fuzz.sh TARGET [SECONDS]}
 seconds=${2:-600}
-"$here/scripts/ensure-packages.sh" clang libclang-rt-14-dev cmake make
+"$here/scripts/ensure-packages.sh" clang libclang-rt-14-dev cmake make pkg-config libicu-dev
 cmake -S "$here" -B "$here/build-fuzz" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DTG_FUZZ=ON -DTG_BUILD_TESTS=OFF -DTG_WERROR=ON >/dev/null
 cmake --build "$here/build-fuzz" --target "${target}_fuzz" -j"$(nproc)"

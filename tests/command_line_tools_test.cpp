@@ -56,7 +56,9 @@ TEST(CommandLineTools, SendOnlyTextToATerminal) {
   for (const std::string_view format : {"ans", "png"}) {
     EXPECT_EQ(RunTool({"--export", format, "pic.scr", "-"}, terminal, err), 2) << format;
   }
-  EXPECT_EQ(RunTool({"--import", "utf8", "pic.scr", "-"}, terminal, err), 2);
+  for (const std::string_view format : {"utf8", "ans"}) {
+    EXPECT_EQ(RunTool({"--import", format, "pic.scr", "-"}, terminal, err), 2) << format;
+  }
   EXPECT_EQ(Received(master), "");
 
   EXPECT_EQ(RunTool({"--export", "utf8", "--trim", "pic.scr"}, terminal, err), 0);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "convert/ImportMessages.h"
 #include "convert/UnicodeData.h"
 #include "convert/Utf8Export.h"
 #include "convert/Utf8Import.h"
@@ -427,6 +428,78 @@ INSTANTIATE_TEST_SUITE_P(
                                {},
                                {25, 26, {}, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// --- What the import says --------------------------------------------------------
+
+struct NoteLineCase {
+  const char* name;
+  CharacterNote note;
+  bool strict;
+  std::string line;
+};
+
+void PrintTo(const NoteLineCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class NoteLine : public testing::TestWithParam<NoteLineCase> {};
+
+TEST_P(NoteLine, SaysWhatBecameOfTheCharacter) {
+  EXPECT_EQ(DescribeNotes("art.txt", {GetParam().note}, Unicode(), GetParam().strict),
+            std::vector<std::string>{GetParam().line});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Utf8Import, NoteLine,
+    testing::Values(
+        NoteLineCase{"Nearest", Nearest(U"\u2501", 205, 12, {3, 5}), false,
+                     "art.txt:3:5: ━ U+2501 BOX DRAWINGS HEAVY HORIZONTAL, 12 times: drawn as ═ "
+                     "(205)"},
+        NoteLineCase{"NoShape", Blank(U"\u2603", 1, {1, 4}), false,
+                     "art.txt:1:4: ☃ U+2603 SNOWMAN, once: no code page 437 shape comes near; "
+                     "left blank"},
+        NoteLineCase{"Code13NotKept", Blank(U"\u266A", 2, {2, 1}, 13), false,
+                     "art.txt:2:1: ♪ U+266A EIGHTH NOTE, 2 times: its code 13 would end the line "
+                     "in a screen file; left blank"},
+        NoteLineCase{"Code26NotKept", Blank(U"\u21D2", 1, {1, 1}, 26), false,
+                     "art.txt:1:1: ⇒ U+21D2 RIGHTWARDS DOUBLE ARROW, once: its code 26 would end "
+                     "a screen file; left blank"},
+        NoteLineCase{"Code10NotKept", Blank(U"\u25D9", 1, {1, 80}, 10), false,
+                     "art.txt:1:80: ◙ U+25D9 INVERSE WHITE CIRCLE, once: its code 10 in column 80 "
+                     "would join the line to the next in a screen file; left blank"},
+        NoteLineCase{"LoneMark", Dropped(U"\u0301", 1, {2, 9}), false,
+                     "art.txt:2:9: ◌́ U+0301 COMBINING ACUTE ACCENT, once: a mark with nothing to "
+                     "join; dropped"},
+        NoteLineCase{"NoCell", Dropped(U"\u200B", 3, {1, 2}), false,
+                     "art.txt:1:2: U+200B ZERO WIDTH SPACE, 3 times: takes no column; dropped"},
+        NoteLineCase{"LetterAndMark", Nearest(U"q\u0301", 'q', 1, {1, 1}), false,
+                     "art.txt:1:1: q́ U+0071 U+0301 LATIN SMALL LETTER Q + COMBINING ACUTE "
+                     "ACCENT, once: drawn as q (113)"},
+        NoteLineCase{"StrictNearest", Nearest(U"\u250F", 201, 1, {1, 1}), true,
+                     "art.txt:1:1: ┏ U+250F BOX DRAWINGS HEAVY DOWN AND RIGHT: no code page 437 "
+                     "form (╔ (201) is nearest); nothing written"},
+        NoteLineCase{"StrictBlank", Blank(U"\u2603", 1, {1, 4}), true,
+                     "art.txt:1:4: ☃ U+2603 SNOWMAN: no code page 437 shape comes near; nothing "
+                     "written"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Utf8Import, WhatIsLeftOutIsSaidInALineEach) {
+  EXPECT_EQ(DescribeLeftOut("t.txt", {}, "lines", {1, 1}), std::vector<std::string>{});
+  EXPECT_EQ(
+      DescribeLeftOut("t.txt", {25, 30, {1, 3, 4, 5, 9}, 95}, "lines", {1, 1}),
+      (std::vector<std::string>{
+          "tessellographer: t.txt: lines 25 to 30 are below the 24 lines taken (from line 1) and "
+          "were left out; --from takes others",
+          "tessellographer: t.txt: columns 81 to 95 of lines 1, 3 to 5 and 9 are right of the 80 "
+          "columns taken (from column 1) and were left out; --from takes others"}));
+  EXPECT_EQ(
+      DescribeLeftOut("a.ans", {40, 40, {7}, 91}, "rows", {16, 11}),
+      (std::vector<std::string>{
+          "tessellographer: a.ans: row 40 is below the 24 rows taken (from row 16) and was left "
+          "out; --from takes others",
+          "tessellographer: a.ans: column 91 of row 7 is right of the 80 columns taken (from "
+          "column 11) and was left out; --from takes others"}));
+}
 
 // --- Round trip -------------------------------------------------------------
 

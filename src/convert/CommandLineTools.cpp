@@ -447,7 +447,7 @@ int Tool::ImportArt(const Request& request) {
                               " MiB, more than any ANSI art; not read");
   }
   const ImportedAnsFile imported = ReadAnsFile(bytes, request.from);
-  const std::string name(shown);
+  const std::string name = "tessellographer: " + std::string(shown);
   if (imported.sauce) {
     std::string fields;
     const auto add = [&fields](const char* what, const std::string& text) {
@@ -475,7 +475,7 @@ int Tool::ImportArt(const Request& request) {
          (art.ignoredCount == 1 ? " escape sequence" : " escape sequences") +
          " passed over (ending in " + finals + ")"});
   }
-  Say(DescribeLeftOut(name, art.leftOut, "rows", request.from));
+  Say(DescribeLeftOut(shown, art.leftOut, "rows", request.from));
   Document doc;
   for (int row = 1; row <= Document::kRows; ++row) doc.SetRow(row, art.rows[row - 1]);
   return Write(request.files[1], FormatScreenFile(doc), false);

@@ -134,28 +134,35 @@ std::string NumberRuns(const std::vector<int>& numbers) {
 std::vector<std::string> DescribeLeftOut(std::string_view file, const LeftOut& leftOut,
                                          std::string_view unit, TextPosition from) {
   std::vector<std::string> lines;
-  const std::string name(file);
+  const std::string start = "tessellographer: " + std::string(file) + ": ";
   const std::string plural(unit);
   const std::string one = plural.substr(0, plural.size() - 1);
+  const auto verbs = [](bool several) {
+    return several ? std::pair<std::string, std::string>{" are ", " and were left out"}
+                   : std::pair<std::string, std::string>{" is ", " and was left out"};
+  };
+  constexpr std::string_view kOthers = "; --from takes others";
   if (leftOut.firstLineBelow > 0) {
-    const std::string which = leftOut.firstLineBelow == leftOut.lastLineBelow
-                                  ? one + " " + std::to_string(leftOut.firstLineBelow)
-                                  : plural + " " + std::to_string(leftOut.firstLineBelow) + " to " +
-                                        std::to_string(leftOut.lastLineBelow);
-    lines.push_back(name + ": " + which + ", below the 24 " + plural + " from " + one + " " +
-                    std::to_string(from.line) + ", left out (--from takes others)");
+    const bool several = leftOut.firstLineBelow != leftOut.lastLineBelow;
+    const std::string which = several ? plural + " " + std::to_string(leftOut.firstLineBelow) +
+                                            " to " + std::to_string(leftOut.lastLineBelow)
+                                      : one + " " + std::to_string(leftOut.firstLineBelow);
+    const auto [is, was] = verbs(several);
+    lines.push_back(start + which + is + "below the 24 " + plural + " taken (from " + one + " " +
+                    std::to_string(from.line) + ")" + was + std::string(kOthers));
   }
   if (!leftOut.linesCut.empty()) {
     const int firstRight = from.column + Document::kCols;
-    const std::string columns = leftOut.lastColumnRight == firstRight
-                                    ? "column " + std::to_string(firstRight)
-                                    : "columns " + std::to_string(firstRight) + " to " +
-                                          std::to_string(leftOut.lastColumnRight);
+    const bool several = leftOut.lastColumnRight != firstRight;
+    const std::string columns = several ? "columns " + std::to_string(firstRight) + " to " +
+                                              std::to_string(leftOut.lastColumnRight)
+                                        : "column " + std::to_string(firstRight);
     const std::string where =
         (leftOut.linesCut.size() == 1 ? one : plural) + " " + NumberRuns(leftOut.linesCut);
-    lines.push_back(name + ": " + columns + " of " + where +
-                    ", right of the 80 columns from column " + std::to_string(from.column) +
-                    ", left out (--from takes others)");
+    const auto [is, was] = verbs(several);
+    lines.push_back(start + columns + " of " + where + is +
+                    "right of the 80 columns taken (from column " + std::to_string(from.column) +
+                    ")" + was + std::string(kOthers));
   }
   return lines;
 }

@@ -21,9 +21,10 @@ std::vector<std::string> DescribeNotes(std::string_view file,
                                        const std::vector<CharacterNote>& notes,
                                        const UnicodeData& unicode, bool strict);
 
-// At most two lines: the lines (or rows, as `unit` says) below the 24 taken
-// that hold something, and the columns right of the 80 taken, with the
-// lines where something stands there.
+// At most two lines, each starting "tessellographer: FILE: ": the lines (or
+// rows, as `unit` says) below the 24 taken that hold something, and the
+// columns right of the 80 taken, with the lines where something stands
+// there.
 std::vector<std::string> DescribeLeftOut(std::string_view file, const LeftOut& leftOut,
                                          std::string_view unit, TextPosition from);
 

@@ -26,13 +26,18 @@ tessellographer logo.scr
 tessellographer --version 	
 tessellographer --export 	ans png utf8
 tessellographer --export u	utf8
-tessellographer --import 	utf8
+tessellographer --import 	ans utf8
 tessellographer --export utf8 -	--trim
 tessellographer --export utf8 --trim -	
 tessellographer --export utf8 --trim 	art logo.scr notes.txt pic.png
 tessellographer --export utf8 logo.scr 	art logo.scr notes.txt pic.png
 tessellographer --export utf8 logo.scr out.txt 	
-tessellographer --export ans -	
+tessellographer --export ans -	--author --group --title
+tessellographer --export ans --title -	
+tessellographer --export ans --title 	
+tessellographer --export ans --title Art --gr	--group
+tessellographer --export ans --title Art -	--author --group
+tessellographer --export ans --author me --group us logo.scr 	art logo.scr notes.txt pic.png
 tessellographer --export png -	--columns-9 --font
 tessellographer --export png --columns-9 -	--font
 tessellographer --export png --font 	80x25 80x50 terminus
@@ -42,9 +47,16 @@ tessellographer --export png --font vga logo.scr 	art pic.png
 tessellographer --export png logo.scr out.png -	--columns-9 --font
 tessellographer --export png logo.scr out.png 	
 tessellographer --export gif 	
-tessellographer --import utf8 -	--strict
+tessellographer --import utf8 -	--from --strict
+tessellographer --import utf8 --from 	
+tessellographer --import utf8 --from 3,5 -	--strict
+tessellographer --import utf8 --from 3,5 	art logo.scr notes.txt pic.png
 tessellographer --import utf8 notes.txt --strict 	art logo.scr notes.txt pic.png
 tessellographer --import utf8 notes.txt new.scr 	
+tessellographer --import ans -	--from
+tessellographer --import ans --from 1,1 -	
+tessellographer --import ans art.ans 	art logo.scr notes.txt pic.png
+tessellographer --import ans art.ans new.scr 	
 CASES
 )
 

@@ -42,15 +42,22 @@ footer=$(tail -n 1 <<<"$text")
 [[ $footer == "Tessellographer $version "* ]] || fail "the footer is '$footer', not of version $version"
 
 # The command line as the program takes it.
-synopsis=$(sed -n '/^SYNOPSIS$/,/^DESCRIPTION$/p' <<<"$text" | sed 's/^ *//')
+# A form too long for one line goes on, indented, on the next: join them.
+synopsis=$(sed -n '/^SYNOPSIS$/,/^DESCRIPTION$/p' <<<"$text" | sed 's/^ *//' |
+  awk '/^tessellographer / && form != "" { print form; form = "" }
+       /^tessellographer / { form = $0; next }
+       form != "" && /./ { form = form " " $0; next }
+       { if (form != "") print form; form = ""; print }
+       END { if (form != "") print form }')
 while IFS= read -r form; do
   grep -qxF "$form" <<<"$synopsis" || fail "the synopsis lacks '$form'"
 done <<'FORMS'
 tessellographer [M | C] [file]
 tessellographer --export utf8 [--trim] screen [out]
-tessellographer --export ans screen [out]
+tessellographer --export ans [--title text] [--author text] [--group text] screen [out]
 tessellographer --export png [--font name] [--columns-9] screen out.png
-tessellographer --import utf8 [--strict] text out
+tessellographer --import utf8 [--strict] [--from line,column] text out
+tessellographer --import ans [--from row,column] art out
 tessellographer --help | -h
 tessellographer --version
 FORMS

@@ -88,6 +88,18 @@ done
 [[ ", $(field Recommends)," =~ ,\ libansilove1\ \(\>=\ [0-9][0-9.]*\), ]] ||
   fail "Recommends ($(field Recommends)) lacks libansilove1 (>= VERSION)"
 
+# The library the conversions open at run time is recommended, by its package.
+opened=$(grep -ao 'libicuuc\.so\.[0-9]*' "$program" | head -n 1)
+if [[ -z $opened ]]; then
+  fail "the program names no libicuuc it opens"
+else
+  path=$(ldconfig -p | awk -v lib="$opened" '$1 == lib { print $NF; exit }')
+  owner=$(dpkg -S "$(realpath "${path:-/nonexistent}")" 2>/dev/null)
+  owner=${owner%%:*}
+  [[ -n $owner && ", $(field Recommends)," == *", $owner,"* ]] ||
+    fail "Recommends ($(field Recommends)) lacks ${owner:-the package of $opened}, which the conversions open"
+fi
+
 # Contents: type, permissions, owner and path of every entry.
 actual=$(dpkg-deb -c "$deb" | awk '{ print $1, $2, $6 }' | sort -k3)
 expected=$(sort -k3 <<'LIST'

@@ -344,7 +344,6 @@ Code ByName(UChar32 ch, const std::string& fullName) {
   const auto category = static_cast<int8_t>(u_charType(ch));
   const bool punctuationOrSymbol =
       IsPunctuation(category) || IsSymbol(category) || category == U_MODIFIER_LETTER;
-  if (const Code letter = LatinLetter(allWords)) return letter;
   if (!punctuationOrSymbol) return std::nullopt;
   // A negated sign ("NOT CHECK MARK", "NEITHER LESS-THAN NOR EQUAL TO") is
   // no longer the sign.
@@ -355,13 +354,13 @@ Code ByName(UChar32 ch, const std::string& fullName) {
   const std::set<Side> sides = Directions(words);
 
   if (Contains(name, "QUOTATION MARK")) {
-    const bool twice = HasWord(words, "DOUBLE");
     if (Contains(name, "ANGLE")) {
+      const bool twice = HasWord(words, "DOUBLE");
       if (sides == std::set<Side>{kLeft}) return twice ? 174 : '<';
       if (sides == std::set<Side>{kRight}) return twice ? 175 : '>';
       return std::nullopt;
     }
-    return twice ? '"' : '\'';
+    return HasWord(words, "SINGLE") ? '\'' : '"';  // the quotation mark itself is double
   }
   if (HasWord(words, "PRIME"))
     return HasWord(words, "DOUBLE") || HasWord(words, "TRIPLE") || HasWord(words, "QUADRUPLE")
@@ -459,13 +458,25 @@ class Rules {
     if (name.rfind(kBox, 0) == 0) return BoxPiece(std::string_view(name).substr(kBox.size()));
     if (const Code block = BlockElement(name)) return block;
     if (u_charType(ch) == U_SPACE_SEPARATOR) return Contains(name, "NO-BREAK") ? 255 : ' ';
-    // The name first: "DOUBLE PRIME" is a double quote, though it decomposes
-    // into two primes.
+    // A character that is another in a different size or style ("＂" is
+    // '"') is that one; then the name: "DOUBLE PRIME" is a double quote,
+    // though it decomposes into two primes; then the decomposition, before
+    // a letter's name: "Ǻ" is nearer "Å" than "A".
+    if (const Code same = CompatibleForm(ch)) return same;
     if (const Code named = ByName(ch, name)) return named;
-    return Decomposed(ch, depth);
+    if (const Code decomposed = Decomposed(ch, depth)) return decomposed;
+    return LatinLetter(Words(name));
   }
 
  private:
+  // The code of the one character the compatibility decomposition gives,
+  // when it has one of its own.
+  Code CompatibleForm(UChar32 ch) const {
+    const std::u32string d = Normalized(nfkd_, std::u32string(1, static_cast<char32_t>(ch)));
+    if (d.size() != 1 || d[0] == static_cast<char32_t>(ch)) return std::nullopt;
+    return tg::cp437::FromUnicode(d[0]);
+  }
+
   // The compatibility decomposition: "Ａ" is "A", "①" is "1", "ǖ" is "u"
   // with two marks, "…" is "...". The longest start of it that composes to
   // one character of the code page is taken ("Ǻ" gives "Å"), or else its
