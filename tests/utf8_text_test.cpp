@@ -389,6 +389,14 @@ INSTANTIATE_TEST_SUITE_P(
                    std::string(78, '.') + "\u25D9\u25D9\n\u25D9",
                    {std::string(78, '.') + Codes({10, ' '}), Codes({10})},
                    {Blank(U"\u25D9", 1, {1, 80}, 10)}},
+        // Found by the fuzz target: the zero-width space that closes the
+        // noted letter was noted too.
+        ImportCase{"StrictStopsBeforeWhatClosesTheCharacter",
+                   "aq\u0301\u200Bx",
+                   {"a"},
+                   {Nearest(U"q\u0301", 'q', 1, {1, 2})},
+                   std::nullopt,
+                   {{1, 1}, true}},
         ImportCase{"StrictStopsAtTheFirst",
                    "a\u2501b\u2603\nc",
                    {"a"},

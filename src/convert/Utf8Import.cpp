@@ -159,6 +159,7 @@ void Utf8TextReader::Lay(char32_t ch) {
     return;
   }
   Close();
+  if (done_) return;  // the strict reading stopped at the character before
   if (cells == Cells::kNone) {
     Note(std::u32string(1, ch), CharacterNote::Became::kDropped, std::nullopt, column_);
     return;
