@@ -23,7 +23,7 @@ fi
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 cd "$scratch" || exit 1
-printf 'Hello\n' >screen.txt
+printf 'Hello\r\n' >screen.txt  # a screen file's line end
 : >empty
 
 # The program's output with the library hidden, then "status N".

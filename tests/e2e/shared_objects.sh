@@ -2,6 +2,7 @@
 # The program links no image library, and neither the running editor nor a
 # running text conversion maps one: libansilove, with the image library and
 # the X11 and codec libraries it brings, is opened by --export png alone.
+# ICU, the Unicode data, is opened by the imports alone.
 # Checked on what the dynamic linker lists (ldd) and on what the running
 # processes really map (/proc/PID/maps).
 #
@@ -32,6 +33,8 @@ pid=$(tmux_ display -p -t tg '#{pane_pid}')
 objects=$(mapped "$pid")
 [[ $objects == *libc.so* ]] || fail "the editor (pid $pid) maps no C library?"$'\n'"$objects"
 check_clean "the running editor's mappings" "$objects"
+# Nor the Unicode data, which only the imports open.
+! grep -q libicu <<<"$objects" || fail "the running editor maps ICU:"$'\n'"$(grep libicu <<<"$objects")"
 
 # A conversion, waiting for the rest of its input.
 mkfifo "$work/input"
@@ -48,6 +51,7 @@ wait_for "the conversion to wait for its input" reading
 objects=$(mapped "$converter")
 [[ $objects == *libc.so* ]] || fail "the conversion maps no C library?"$'\n'"$objects"
 check_clean "the running conversion's mappings" "$objects"
+grep -q libicuuc <<<"$objects" || fail "the import does not map ICU's library:"$'\n'"$objects"
 exec 3>&-
 wait "$converter" || fail "the conversion ended with status $?"
 echo "shared_objects.sh: ok"
