@@ -220,5 +220,18 @@ TEST(NearestShape, AGlyphOfTheCodePageIsItsOwnCode) {
   }
 }
 
+// Without ICU's library the imports cannot run, and say which package brings
+// it; the editor and the exports never open it.
+TEST(UnicodeData, AMissingLibraryNamesThePackage) {
+  std::string error;
+  EXPECT_FALSE(UnicodeData::Open("libicuuc.so.0-nowhere", error));
+  EXPECT_NE(error.find("libicuuc.so.0-nowhere cannot be opened"), std::string::npos) << error;
+  EXPECT_NE(error.find("install the Debian package libicu"), std::string::npos) << error;
+  // A library that is there but is not ICU.
+  error.clear();
+  EXPECT_FALSE(UnicodeData::Open("libm.so.6", error));
+  EXPECT_NE(error.find("libm.so.6 has no u_charName"), std::string::npos) << error;
+}
+
 }  // namespace
 }  // namespace tg::test

@@ -6,6 +6,8 @@
 #include <unicode/utf16.h>
 #include <unicode/uvernum.h>
 
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace tg {
@@ -44,63 +46,66 @@ struct UnicodeData::Functions {
 
 namespace {
 
-struct Opened {
-  UnicodeData::Functions functions;
-  std::string error;
-  bool ok = false;
-};
-
 template <typename Function>
-bool Find(void* library, const char* name, Function& function, std::string& error) {
+bool Find(void* library, const char* soname, const char* name, Function& function,
+          std::string& error) {
   function = reinterpret_cast<Function>(::dlsym(library, name));
   if (function == nullptr && error.empty()) {
-    error = std::string(kLibrary) + " has no " + name + " (install the Debian package " + kPackage +
-            ")";
+    error =
+        std::string(soname) + " has no " + name + " (install the Debian package " + kPackage + ")";
   }
   return function != nullptr;
 }
 
-Opened Open() {
-  Opened opened;
+}  // namespace
+
+std::optional<UnicodeData> UnicodeData::Open(const char* soname, std::string& error) {
   // Never closed: the program ends soon after a conversion.
-  void* library = ::dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL);
+  void* library = ::dlopen(soname, RTLD_NOW | RTLD_LOCAL);
   if (library == nullptr) {
-    opened.error = std::string("the Unicode data library ") + kLibrary +
-                   " cannot be opened (install the Debian package " + kPackage + ")";
-    return opened;
+    error = std::string("the Unicode data library ") + soname +
+            " cannot be opened (install the Debian package " + kPackage + ")";
+    return std::nullopt;
   }
-  UnicodeData::Functions& f = opened.functions;
-  std::string& error = opened.error;
-  const bool found = Find(library, TG_NAME_OF(u_charName), f.charName, error) &&
-                     Find(library, TG_NAME_OF(u_getIntPropertyValue), f.intProperty, error) &&
-                     Find(library, TG_NAME_OF(u_hasBinaryProperty), f.binaryProperty, error) &&
-                     Find(library, TG_NAME_OF(unorm2_getNFCInstance), f.nfcInstance, error) &&
-                     Find(library, TG_NAME_OF(unorm2_normalize), f.normalize, error);
-  if (!found) return opened;
+  auto f = std::make_shared<Functions>();
+  const bool found =
+      Find(library, soname, TG_NAME_OF(u_charName), f->charName, error) &&
+      Find(library, soname, TG_NAME_OF(u_getIntPropertyValue), f->intProperty, error) &&
+      Find(library, soname, TG_NAME_OF(u_hasBinaryProperty), f->binaryProperty, error) &&
+      Find(library, soname, TG_NAME_OF(unorm2_getNFCInstance), f->nfcInstance, error) &&
+      Find(library, soname, TG_NAME_OF(unorm2_normalize), f->normalize, error);
+  if (!found) return std::nullopt;
   UErrorCode status = U_ZERO_ERROR;
-  f.nfc = f.nfcInstance(&status);
-  if (U_FAILURE(status) || f.nfc == nullptr) {
-    error = std::string(kLibrary) + " has no composition data";
-    return opened;
+  f->nfc = f->nfcInstance(&status);
+  if (U_FAILURE(status) || f->nfc == nullptr) {
+    error = std::string(soname) + " has no composition data";
+    return std::nullopt;
   }
-  opened.ok = true;
-  return opened;
+  UnicodeData data;
+  data.f_ = std::move(f);
+  return data;
 }
 
+namespace {
+
+struct Opened {
+  std::optional<UnicodeData> data;
+  std::string error;
+};
+
 const Opened& TheLibrary() {
-  static const Opened opened = Open();
+  static const Opened opened = [] {
+    Opened o;
+    o.data = UnicodeData::Open(kLibrary, o.error);
+    return o;
+  }();
   return opened;
 }
 
 }  // namespace
 
 const UnicodeData* UnicodeData::Get() {
-  static const UnicodeData data = [] {
-    UnicodeData d;
-    if (TheLibrary().ok) d.f_ = &TheLibrary().functions;
-    return d;
-  }();
-  return data.f_ != nullptr ? &data : nullptr;
+  return TheLibrary().data ? &*TheLibrary().data : nullptr;
 }
 
 std::string UnicodeData::OpenError() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +17,9 @@ class UnicodeData {
   // `OpenError()` says why and which Debian package brings it.
   static const UnicodeData* Get();
   static std::string OpenError();
+  // Opens the library `soname` (ICU's common library of some version) and
+  // looks its functions up; nothing, and `error` says why, when it cannot.
+  static std::optional<UnicodeData> Open(const char* soname, std::string& error);
 
   // "BOX DRAWINGS HEAVY HORIZONTAL"; "<control-0085>" and the like for a
   // character without a name.
@@ -45,7 +50,7 @@ class UnicodeData {
 
  private:
   UnicodeData() = default;
-  const Functions* f_ = nullptr;
+  std::shared_ptr<const Functions> f_;
 };
 
 }  // namespace tg
