@@ -10,6 +10,7 @@
 #include "core/KeyTrap.h"
 #include "core/SoftKeyLine.h"
 #include "core/ToolState.h"
+#include "core/UndoHistory.h"
 #include "screenkit/Console.h"
 
 namespace tg {
@@ -45,6 +46,7 @@ struct Editor {
   Document savedDoc;  // rows 1 to 24 as last loaded or saved (see UnsavedChanges.h)
   int cursorRow = 1;
   int cursorCol = 1;
+  UndoHistory undo;  // kept across F9, which is a step of its own
 
   // The key being handled: one character, or code 0 and an extended code.
   std::string currentKey;
