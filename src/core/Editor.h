@@ -12,6 +12,7 @@
 #include "core/ToolState.h"
 #include "core/UndoHistory.h"
 #include "screenkit/Console.h"
+#include "screenkit/Paste.h"
 
 namespace tg {
 
@@ -21,10 +22,12 @@ enum class DisplayMode : std::uint8_t { kColor, kMono };
 inline constexpr const char* kTextMode = "GRPH";
 inline constexpr const char* kGraphicsMode = "TEXT";
 
-// A key press waiting in the keyboard queue, with its place among all presses.
+// A key press waiting in the keyboard queue, with its place among all
+// presses; a paste (the key scan::kPaste) waits with its text.
 struct QueuedKey {
   KeyEvent key;
   std::uint64_t seq = 0;
+  Paste paste;
 };
 
 // The whole state of the editor: one plain structure that every operation

@@ -89,8 +89,26 @@ TypedLine ReadTypedLine(Editor& ed) {
   {
     const TrappedKeysHeld typing(ed);
     AnswerEcho echo(ed.display);
+    const auto type = [&](std::uint8_t c) {
+      if (!IsAnswerCharacter(c)) return;
+      if (answer.size() >= kMaxAnswer) {
+        ed.display.Bell();
+        return;
+      }
+      echo.Put(answer.size(), static_cast<char>(c));
+      answer.push_back(static_cast<char>(c));
+    };
     for (;;) {
-      const KeyEvent key = WaitForKey(ed);
+      const Input input = WaitForInput(ed);
+      const KeyEvent& key = input.key;
+      if (IsPaste(key)) {
+        // Its first line, as if typed; a paste never presses Enter.
+        for (const Paste::Piece& piece : input.paste.pieces) {
+          if (piece.kind == Paste::Kind::kLineBreak) break;
+          type(piece.kind == Paste::Kind::kTab ? kTab : piece.code);
+        }
+        continue;
+      }
       if (key.extended() && key.code == scan::kNoCodePageForm) {
         ed.display.Bell();
         ++refused;
@@ -108,13 +126,8 @@ TypedLine ReadTypedLine(Editor& ed) {
           answer.pop_back();
           echo.Erase(answer.size());
         }
-      } else if (IsAnswerCharacter(c)) {
-        if (answer.size() >= kMaxAnswer) {
-          ed.display.Bell();
-          continue;
-        }
-        echo.Put(answer.size(), static_cast<char>(c));
-        answer.push_back(static_cast<char>(c));
+      } else {
+        type(c);
       }
     }
     echo.EndLine(answer.size());

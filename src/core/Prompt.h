@@ -28,8 +28,9 @@ struct TypedLine {
 // are the printable characters (and Tab), Backspace, which takes back the last
 // character, and Esc, which takes back the whole line. A character that has no
 // code page 437 form is refused with a beep. Enter moves the display cursor to
-// the start of the next line. Trapped keys pressed meanwhile are remembered
-// and run once the line is ended, before this returns.
+// the start of the next line. A paste types its first line into the answer
+// and never ends it. Trapped keys pressed meanwhile are remembered and run
+// once the line is ended, before this returns.
 TypedLine ReadTypedLine(Editor& ed);
 inline std::string ReadAnswer(Editor& ed) {
   return ReadTypedLine(ed).text;

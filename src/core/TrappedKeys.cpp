@@ -4,6 +4,7 @@
 
 #include "core/AltDigitKeys.h"
 #include "core/Editor.h"
+#include "core/Keyboard.h"
 #include "core/Undo.h"
 
 namespace tg {
@@ -43,10 +44,12 @@ void RecogniseKeys(Editor& ed, bool pastUnreadKeys) {
     if (!polled) return;
     const KeyEvent press = AltDigitAsFunctionKey(ed.trap, *polled);
     const std::uint64_t seq = ed.nextKeySeq++;
-    if (const int key = ed.trap.Match(press)) {
+    if (IsPaste(press)) {
+      ed.keyboard.push_back({press, seq, ed.console.TakePaste()});  // never a trapped key
+    } else if (const int key = ed.trap.Match(press)) {
       ed.trap.Press(key, seq);
     } else {
-      ed.keyboard.push_back({press, seq});
+      ed.keyboard.push_back({press, seq, {}});
     }
   }
 }

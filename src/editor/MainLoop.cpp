@@ -7,6 +7,7 @@
 #include "core/CursorKeys.h"
 #include "core/Editor.h"
 #include "core/Keyboard.h"
+#include "core/PlacePaste.h"
 #include "core/RowEditing.h"
 #include "core/Ruler.h"
 #include "core/TrappedKeys.h"
@@ -119,7 +120,15 @@ void MainLoopPass(Editor& ed) {
     ed.leaveMode = 0;
   } while (ed.currentKey.empty() && RunNextTrappedKey(ed, TrapOrder::kBeforeQueuedKeys));
   if (ed.currentKey.empty()) {
-    if (const auto key = ReadKeyNoWait(ed)) ed.currentKey = KeyString(*key);
+    if (const auto input = ReadInputNoWait(ed)) {
+      if (IsPaste(input->key)) {
+        const CursorCell before = CursorOf(ed);
+        PlacePaste(ed, input->paste);
+        RecordChanges(ed, before);  // the whole paste is one step
+        return;
+      }
+      ed.currentKey = KeyString(input->key);
+    }
   }
   ed.leaveMode = 0;
   if (ed.currentKey.empty()) {

@@ -71,6 +71,10 @@ constexpr std::uint8_t kDel = 83;
 // this code and scan code: it can go into neither the document nor an
 // answer, but an answer refuses it audibly.
 constexpr std::uint8_t kNoCodePageForm = 255;
+// Text pasted into the terminal, as an extended key with this code and scan
+// code in order with the keys: the text itself is taken from the console
+// (Console::TakePaste), and no key is read from it.
+constexpr std::uint8_t kPaste = 254;
 }  // namespace scan
 
 // Extended codes of key combinations. A key alone gives its scan code, and so
