@@ -14,6 +14,7 @@
 #include "core/Typing.h"
 #include "core/Undo.h"
 #include "draw/Boxes.h"
+#include "editor/CopyScreen.h"
 #include "editor/GraphicsInput.h"
 #include "editor/MainMode.h"
 #include "help/HelpScreens.h"
@@ -30,7 +31,7 @@ struct LoopKey {
   bool clearsLeaveMode;
 };
 
-const std::array<LoopKey, 10> kLoopKeys = {{
+const std::array<LoopKey, 11> kLoopKeys = {{
     {scan::kIns, InsertCharacter, true},
     {scan::kDel, DeleteCharacter, true},
     {scan::kHome, MarkSingleCorner, true},
@@ -41,6 +42,7 @@ const std::array<LoopKey, 10> kLoopKeys = {{
     {extended::kAltR, ShowRuler, false},
     {extended::kAltZ, UndoChange, false},
     {extended::kAltY, RedoChange, false},
+    {extended::kAltW, CopyScreenToClipboard, false},
 }};
 
 void ActOnExtendedKey(Editor& ed, std::uint8_t code) {
