@@ -428,6 +428,16 @@ TEST(LoadScreen, TheFileNamedAtStartUpIsLoaded) {
   }
 }
 
+TEST(LoadScreen, AStartUpFileWhoseNameStartsWithDashesIsLoaded) {
+  ScratchDir dir;
+  WriteWholeFile("--x", "dashed\r\n");
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--", "--x"}, std::vector<std::string>{"./--x"}}) {
+    Harness h(args);
+    EXPECT_EQ(h.DocRow(1), Padded("dashed")) << args[0];
+  }
+}
+
 TEST(LoadScreen, AMissingStartUpFileLeavesABlankDocument) {
   ScratchDir dir;
   Harness h({"C", "missing"});
