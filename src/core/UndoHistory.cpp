@@ -1,6 +1,7 @@
 #include "core/UndoHistory.h"
 
 #include <algorithm>
+#include <bit>
 #include <optional>
 #include <utility>
 
@@ -22,6 +23,13 @@ std::optional<Columns> ChangedColumns(const Document& a, const Document& b, int 
   int last = Document::kCols - 1;
   while (x[last] == y[last]) --last;
   return Columns{first + 1, last + 1};
+}
+
+// Calls `each(row)` for every row in `rows`, in order; a typed character
+// makes one row to look at, not 24.
+template <typename Each>
+void ForEachRow(std::uint32_t rows, Each each) {
+  for (; rows != 0; rows &= rows - 1) each(std::countr_zero(rows));
 }
 
 }  // namespace
@@ -101,23 +109,21 @@ std::size_t UndoHistory::MemoryBytes() const {
 
 UndoHistory::Rows UndoHistory::ChangedRows(const Document& doc) const {
   Rows rows = 0;
-  for (int row = 1; row <= Document::kRows; ++row) {
-    const Rows bit = Document::RowBit(row);
-    if ((doc.writtenRows() & bit) != 0 && base_.Row(row) != doc.Row(row)) rows |= bit;
-  }
+  ForEachRow(doc.writtenRows(), [&](int row) {
+    if (base_.Row(row) != doc.Row(row)) rows |= Document::RowBit(row);
+  });
   return rows;
 }
 
 UndoHistory::Step UndoHistory::Difference(const Document& doc, Rows rows) const {
   Step step;
-  for (int row = 1; row <= Document::kRows; ++row) {
-    if ((rows & Document::RowBit(row)) == 0) continue;
+  ForEachRow(rows, [&](int row) {
     const Columns changed = *ChangedColumns(base_, doc, row);
     const int length = changed.last - changed.first + 1;
     step.spans.push_back({static_cast<std::uint8_t>(row), static_cast<std::uint8_t>(changed.first),
                           static_cast<std::uint8_t>(length)});
     step.cells.append(base_.Row(row).substr(changed.first - 1, length));
-  }
+  });
   step.spans.shrink_to_fit();
   return step;
 }
@@ -127,36 +133,35 @@ UndoHistory::Step UndoHistory::Difference(const Document& doc, Rows rows) const 
 // `base_` has them, which is how they were before the step too. Done in
 // place: a typed run adds a cell at the end of its row's span.
 void UndoHistory::Grow(Step& step, const Document& doc, Rows rows) const {
-  std::size_t span = 0;
-  std::size_t cellAt = 0;  // where the cells of span `span` begin
-  for (int row = 1; row <= Document::kRows; ++row) {
+  ForEachRow(rows, [&](int row) {
+    std::size_t span = 0;
+    std::size_t cellAt = 0;  // where the cells of span `span` begin
     while (span < step.spans.size() && step.spans[span].row < row) {
       cellAt += step.spans[span].length;
       ++span;
     }
-    if ((rows & Document::RowBit(row)) == 0) continue;
-    const std::optional<Columns> changed = ChangedColumns(base_, doc, row);
+    const Columns changed = *ChangedColumns(base_, doc, row);
     const std::string_view was = base_.Row(row);
     if (span == step.spans.size() || step.spans[span].row != row) {
-      const int length = changed->last - changed->first + 1;
+      const int length = changed.last - changed.first + 1;
       step.spans.insert(step.spans.begin() + static_cast<std::ptrdiff_t>(span),
-                        {static_cast<std::uint8_t>(row), static_cast<std::uint8_t>(changed->first),
+                        {static_cast<std::uint8_t>(row), static_cast<std::uint8_t>(changed.first),
                          static_cast<std::uint8_t>(length)});
-      step.cells.insert(cellAt, was.substr(changed->first - 1, length));
-      continue;
+      step.cells.insert(cellAt, was.substr(changed.first - 1, length));
+      return;
     }
     Span& kept = step.spans[span];
     const int last = kept.col + kept.length - 1;
-    if (changed->last > last) {
-      step.cells.insert(cellAt + kept.length, was.substr(last, changed->last - last));
-      kept.length = static_cast<std::uint8_t>(kept.length + changed->last - last);
+    if (changed.last > last) {
+      step.cells.insert(cellAt + kept.length, was.substr(last, changed.last - last));
+      kept.length = static_cast<std::uint8_t>(kept.length + changed.last - last);
     }
-    if (changed->first < kept.col) {
-      step.cells.insert(cellAt, was.substr(changed->first - 1, kept.col - changed->first));
-      kept.length = static_cast<std::uint8_t>(kept.length + kept.col - changed->first);
-      kept.col = static_cast<std::uint8_t>(changed->first);
+    if (changed.first < kept.col) {
+      step.cells.insert(cellAt, was.substr(changed.first - 1, kept.col - changed.first));
+      kept.length = static_cast<std::uint8_t>(kept.length + kept.col - changed.first);
+      kept.col = static_cast<std::uint8_t>(changed.first);
     }
-  }
+  });
 }
 
 // Exchanges the cells the step keeps with the document's: undoing a step
@@ -173,9 +178,7 @@ void UndoHistory::Swap(Step& step, Document& doc) {
 }
 
 void UndoHistory::TakeRows(Document& doc, Rows rows) {
-  for (int row = 1; row <= Document::kRows; ++row) {
-    if ((rows & Document::RowBit(row)) != 0) base_.SetRow(row, doc.Row(row));
-  }
+  ForEachRow(rows, [&](int row) { base_.SetRow(row, doc.Row(row)); });
   doc.ForgetWrittenRows();
 }
 
