@@ -125,6 +125,7 @@ UndoHistory::Step UndoHistory::Difference(const Document& doc, Rows rows) const 
     step.cells.append(base_.Row(row).substr(changed.first - 1, length));
   });
   step.spans.shrink_to_fit();
+  step.cells.shrink_to_fit();
   return step;
 }
 
