@@ -34,7 +34,7 @@ tg_add_layer(draw       ON screenkit core help files)
 tg_add_layer(specialbox ON screenkit core help files)
 tg_add_layer(export     ON screenkit core help files)
 tg_add_layer(convert    ON screenkit core help files)
-tg_add_layer(editor     ON screenkit core help files draw specialbox export)
+tg_add_layer(editor     ON screenkit core help files draw specialbox export convert)
 
 # The program's own entry sees every layer.
 set(TG_APP_LAYERS screenkit terminal core help files draw specialbox export convert editor)

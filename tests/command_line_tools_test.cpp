@@ -26,11 +26,35 @@ TEST(CommandLineTools, LeaveTheEditorsArgumentsToTheEditor) {
   std::FILE* sink = std::tmpfile();
   ASSERT_NE(sink, nullptr);
   for (const std::vector<std::string_view>& args : std::vector<std::vector<std::string_view>>{
-           {}, {"M"}, {"C", "pic.scr"}, {"pic.scr"}, {"--version"}, {"--exporter", "utf8"}}) {
+           {}, {"M"}, {"C", "pic.scr"}, {"pic.scr"}, {"--version"}, {"--", "--x"}, {"./--x"}}) {
     EXPECT_EQ(RunTool(args, sink, sink), std::nullopt) << (args.empty() ? "" : args[0]);
   }
   EXPECT_EQ(std::ftell(sink), 0);
   std::fclose(sink);
+}
+
+std::string Contents(std::FILE* file) {
+  std::rewind(file);
+  std::string text;
+  for (int c; (c = std::fgetc(file)) != EOF;) text.push_back(static_cast<char>(c));
+  return text;
+}
+
+TEST(CommandLineTools, AnUnknownOptionIsWrongUsage) {
+  for (const std::vector<std::string_view>& args : std::vector<std::vector<std::string_view>>{
+           {"--bogus"}, {"--exporter", "utf8"}, {"--version=2"}, {"--trim", "pic.scr"}}) {
+    std::FILE* out = std::tmpfile();
+    std::FILE* err = std::tmpfile();
+    EXPECT_EQ(RunTool(args, out, err), 2) << args[0];
+    EXPECT_EQ(Contents(out), "");
+    const std::string said = Contents(err);
+    EXPECT_EQ(said.substr(0, said.find('\n') + 1), "tessellographer: unknown option '" +
+                                                       std::string(args[0]) +
+                                                       "' (see tessellographer --help)\n");
+    EXPECT_NE(said.find("\nUsage: tessellographer [M|C] [FILE]\n"), std::string::npos) << said;
+    std::fclose(out);
+    std::fclose(err);
+  }
 }
 
 // What the terminal's side of a pseudo-terminal received.

@@ -241,9 +241,18 @@ const std::vector<Case> kKittyEsc = {
     {"\x1b[27:1u" "r", {Ext(19, 19, A)}},
 };
 
+// A paste is one key, whatever it holds (its text: paste_test.cpp).
+const KeyEvent kPasted = Ext(scan::kPaste, scan::kPaste);
+const std::vector<Case> kPastes = {
+    {"\x1b[200~hi\xc3\xa9\r\x1b[201~", {kPasted}},
+    {"a\x1b[200~\x1b[21~y\r\x1b[201~b\x1b[200~\x1b[201~", {Ch('a', 30), kPasted, Ch('b', 48), kPasted}},
+    {"\x1b[200~\x1b\x1b[201~\x1b[A", {kPasted, Ext(72, 72)}},  // a lone ESC at its end
+    {"\x1b[200~no end, and no time-out either", {}},
+};
+
 const std::vector<Case> kSwallowed = {
     {"\x1b[I\x1b[O", {}},
-    {"\x1b[200~hi\xc3\xa9\r\x1b[201~", {Ch('h', 35), Ch('i', 23), Ch(130, 0), Ch(13, 28)}},
+    {"\x1b[201~", {}},  // the end of a paste that never began
     {"x\x1b[M !!y", {Ch('x', 45), Ch('y', 21)}},
     {"\x1b[M\x1b[A", {Ext(72, 72)}},
     {"\x1b[<0;10;5M\x1b[<0;10;5m\x1b[32;10;5M", {}},
@@ -294,7 +303,7 @@ const std::vector<Case> kUtf8 = {
 std::vector<Case> AllCases() {
   std::vector<Case> all;
   for (const auto* group : {&kTyped, &kAlt, &kXterm, &kKeypad, &kDialects, &kRxvtAndLinux,
-                            &kKittyAndModifyOtherKeys, &kKittyEsc, &kSwallowed, &kUtf8}) {
+                            &kKittyAndModifyOtherKeys, &kKittyEsc, &kPastes, &kSwallowed, &kUtf8}) {
     all.insert(all.end(), group->begin(), group->end());
   }
   return all;

@@ -102,7 +102,7 @@ TEST(KeyTrapInEditor, StepPointsRunOnlyKeysPressedBeforeTheOldestUnreadKey) {
   Editor ed(console, DisplayMode::kColor);
   ed.trap.Bind(7, {CountRun});
   ed.trap.Enable(7);
-  ed.keyboard.push_back({keys::Char('a'), 5});  // unread
+  ed.keyboard.push_back({keys::Char('a'), 5, {}});  // unread
   ed.trap.Press(7, 6);
   runs = 0;
   EXPECT_FALSE(RunNextTrappedKey(ed, TrapOrder::kBeforeQueuedKeys));

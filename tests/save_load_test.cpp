@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "core/Editor.h"
@@ -83,6 +84,57 @@ TEST(SaveScreen, OffersTheCurrentNameAndAnEmptyAnswerKeepsIt) {
   h.Press({keys::Enter});
   EXPECT_EQ(h.editor().fileName, "second");
   EXPECT_TRUE(fs::exists("second"));
+}
+
+// The row shows exactly what Enter takes: typing over the default blanks
+// the rest of it at once; taking the whole answer back shows it again.
+TEST(SaveScreen, TypingOverTheOfferedNameBlanksItsRest) {
+  ScratchDir dir;
+  Harness h;
+  Save(h, "pit.bbs");
+  const auto answerRow = [&] { return h.ScreenRow(22).substr(29, 29); };
+  const auto inBox = [](const std::string& answer) {
+    return "\xb3"
+           "Filename:" +
+           answer + std::string(18 - answer.size(), ' ') + "\xb3";
+  };
+  const struct {
+    const char* what;
+    std::function<void()> keys;
+    std::string shown;
+    std::pair<int, int> cursor;
+  } steps[] = {
+      {"the offer",
+       [&] {
+         h.Press({keys::F(2), keys::F(2)});
+       },
+       inBox("pit.bbs"),
+       {22, 40}},
+      {"a first character", [&] { h.Type("b"); }, inBox("b"), {22, 41}},
+      {"two more", [&] { h.Type("as"); }, inBox("bas"), {22, 43}},
+      {"all taken back",
+       [&] {
+         h.Press({keys::Backspace, keys::Backspace, keys::Backspace});
+       },
+       inBox("pit.bbs"),
+       {22, 40}},
+      {"a paste", [&] { h.Paste("x"); }, inBox("x"), {22, 41}},
+      {"Esc", [&] { h.Press({keys::Esc}); }, inBox("pit.bbs"), {22, 40}},
+      {"typed again", [&] { h.Type("bas"); }, inBox("bas"), {22, 43}},
+  };
+  for (const auto& step : steps) {
+    step.keys();
+    EXPECT_EQ(answerRow(), step.shown) << "after " << step.what;
+    EXPECT_EQ(std::make_pair(h.display().cursor().row, h.display().cursor().col), step.cursor)
+        << "after " << step.what;
+  }
+  h.Press({keys::Enter});
+  EXPECT_EQ(h.editor().fileName, "bas");
+  EXPECT_TRUE(fs::exists("bas"));
+  // The offer untouched is still taken.
+  h.Type("y");
+  h.Press({keys::F(2), keys::F(2), keys::Enter});
+  EXPECT_EQ(ReadWholeFile("bas").substr(0, 1), "y");
 }
 
 TEST(SaveScreen, AnEmptyAnswerWithoutANameWritesNothing) {
@@ -373,6 +425,16 @@ TEST(LoadScreen, TheFileNamedAtStartUpIsLoaded) {
     EXPECT_TRUE(h.DisplayMirrorsDocument());
     h.Press({keys::F(9)});  // loaded once per run
     EXPECT_EQ(h.DocRow(1), Padded(""));
+  }
+}
+
+TEST(LoadScreen, AStartUpFileWhoseNameStartsWithDashesIsLoaded) {
+  ScratchDir dir;
+  WriteWholeFile("--x", "dashed\r\n");
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--", "--x"}, std::vector<std::string>{"./--x"}}) {
+    Harness h(args);
+    EXPECT_EQ(h.DocRow(1), Padded("dashed")) << args[0];
   }
 }
 

@@ -46,7 +46,12 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"OtherSingleLetterIsNoFile", {"x"}, false, DisplayMode::kColor, ""},
         CommandLineCase{
             "FileNameWithBlanks", {"M", "my pic.scr"}, false, DisplayMode::kMono, "my pic.scr"},
-        CommandLineCase{"EmptyFirstWord", {"", "pic.scr"}, false, DisplayMode::kColor, "pic.scr"}),
+        CommandLineCase{"EmptyFirstWord", {"", "pic.scr"}, false, DisplayMode::kColor, "pic.scr"},
+        CommandLineCase{"DashedFileAfterDashes", {"--", "--x"}, false, DisplayMode::kColor, "--x"},
+        CommandLineCase{
+            "DashedFileAfterMAndDashes", {"m", "--", "--x"}, false, DisplayMode::kMono, "--x"},
+        CommandLineCase{"DashedFileAsAPath", {"./--x"}, false, DisplayMode::kColor, "./--x"},
+        CommandLineCase{"DashesAlone", {"--"}, false, DisplayMode::kColor, ""}),
     CaseName());
 
 TEST(Startup, BeginsWithBlankDocumentAndBlockCursorAtTopLeft) {

@@ -31,13 +31,15 @@
 namespace tg {
 namespace {
 
-constexpr const char* kUsage =
+constexpr const char* kSynopsis =
     "Usage: tessellographer [M|C] [FILE]\n"
+    "       tessellographer [M|C] -- FILE\n"
     "       tessellographer --export utf8 [--trim] SCREEN [OUT]\n"
     "       tessellographer --export ans [--title T] [--author A] [--group G] SCREEN [OUT]\n"
     "       tessellographer --export png [--font NAME] [--columns-9] SCREEN OUT.png\n"
     "       tessellographer --import utf8 [--strict] [--from LINE,COLUMN] TEXT OUT\n"
-    "       tessellographer --import ans [--from ROW,COLUMN] ART OUT\n"
+    "       tessellographer --import ans [--from ROW,COLUMN] ART OUT\n";
+constexpr const char* kDetails =
     "\n"
     "Paint an 80 by 24 screen of code page 437 characters in the terminal.\n"
     "\n"
@@ -48,8 +50,11 @@ constexpr const char* kUsage =
     "Keys: F1 help, F2 file menu, F3 special box, F4 program export,\n"
     "F5 intersection, F6 line draw, F7 redraw, F8 graphics input, F9 start\n"
     "afresh, F10 exit. Alt+1 ... Alt+0 (Esc and the digit) are F1 ... F10 too,\n"
-    "for terminals that keep function keys. The terminal must be at least\n"
-    "80 x 25; Esc 0 ends the program from its notice when it is smaller.\n"
+    "for terminals that keep function keys. Alt+Z undo, Alt+Y redo, Alt+W copy\n"
+    "the screen to the terminal's clipboard as text. Pasted text is placed as\n"
+    "text, never read as keys: each line starts under the one before. The\n"
+    "terminal must be at least 80 x 25; Esc 0 ends the program from its notice\n"
+    "when it is smaller.\n"
     "\n"
     "Conversions, which need no terminal:\n"
     "  --export utf8  the screen as UTF-8 text, 24 lines of 80 characters;\n"
@@ -75,7 +80,13 @@ constexpr const char* kUsage =
     "written, 2 wrong usage, 3 characters that became blanks.\n"
     "\n"
     "  --help     show this text\n"
-    "  --version  show the version\n";
+    "  --version  show the version\n"
+    "  --         what follows is the file, even if it starts with \"--\"\n";
+
+void PrintUsage(std::FILE* out) {
+  std::fputs(kSynopsis, out);
+  std::fputs(kDetails, out);
+}
 
 constexpr std::string_view kStandardStream = "-";
 constexpr const char* kStandardInputName = "<stdin>";
@@ -523,7 +534,7 @@ int Tool::Run(std::span<const std::string_view> args) {
   for (const std::string_view arg : args) {
     if (arg == "--") break;
     if (arg == "--help" || arg == "-h") {
-      std::fputs(kUsage, out_);
+      PrintUsage(out_);
       return 0;
     }
   }
@@ -546,14 +557,27 @@ bool IsToolCommand(std::string_view arg) {
   return false;
 }
 
+// A first word that is written as an option but is none of ours: "--"
+// alone ends the options (a file whose name starts with "--" follows), and
+// --version is the program's own.
+bool IsUnknownOption(std::string_view arg) {
+  return arg.starts_with("--") && arg != "--" && arg != "--version" && !IsToolCommand(arg);
+}
+
 }  // namespace
 
 std::optional<int> RunCommandLineTool(std::span<const std::string_view> args, std::FILE* out,
                                       std::FILE* err) {
   if (args.empty()) return std::nullopt;
   if (args[0] == "--help" || args[0] == "-h") {
-    std::fputs(kUsage, out);
+    PrintUsage(out);
     return 0;
+  }
+  if (IsUnknownOption(args[0])) {
+    std::fprintf(err, "tessellographer: unknown option %s (see tessellographer --help)\n",
+                 Quoted(args[0]).c_str());
+    std::fputs(kSynopsis, err);
+    return 2;
   }
   if (!IsToolCommand(args[0])) return std::nullopt;
   return Tool(out, err).Run(args);

@@ -18,6 +18,10 @@ namespace tg {
 // Nothing but text goes to `out` while it is a terminal. Files are written
 // whole or not at all. Every error is one line on `err`.
 //
+// A first word that starts with "--" and is none of these, nor "--" (after
+// which the editor's file follows) or --version, is wrong usage: one line
+// and the synopsis on `err`, status 2.
+//
 // Returns the exit status when `args` (without the program name) ask for one
 // of these, nothing when they are for the editor: 0 done, 1 a file could not
 // be read or written, 2 wrong usage, 3 an import met characters that a

@@ -6,12 +6,14 @@ namespace tg {
 
 void Document::Clear() {
   for (auto& row : rows_) row.assign(kCols, ' ');
+  for (int row = 1; row <= kRows; ++row) written_ |= RowBit(row);
 }
 
 void Document::SetRow(int row, std::string_view text) {
   std::string& target = rows_[row];
   target.assign(text.substr(0, kCols));
   target.resize(kCols, ' ');
+  written_ |= RowBit(row);
 }
 
 bool Document::RowIsBlank(int row) const {

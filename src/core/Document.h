@@ -20,7 +20,10 @@ class Document {
   void Clear();
 
   std::uint8_t at(int row, int col) const { return static_cast<std::uint8_t>(rows_[row][col - 1]); }
-  void Put(int row, int col, std::uint8_t ch) { rows_[row][col - 1] = static_cast<char>(ch); }
+  void Put(int row, int col, std::uint8_t ch) {
+    rows_[row][col - 1] = static_cast<char>(ch);
+    written_ |= RowBit(row);
+  }
 
   // Row `row` as 80 bytes.
   std::string_view Row(int row) const { return rows_[row]; }
@@ -28,10 +31,18 @@ class Document {
   void SetRow(int row, std::string_view text);
   bool RowIsBlank(int row) const;
 
-  bool operator==(const Document&) const = default;
+  // The rows written since ForgetWrittenRows(), as RowBit(row) each, whether
+  // their characters changed or not: what the undo history compares.
+  static constexpr std::uint32_t RowBit(int row) { return std::uint32_t{1} << row; }
+  std::uint32_t writtenRows() const { return written_; }
+  void ForgetWrittenRows() { written_ = 0; }
+
+  // Equal characters, however they were written.
+  bool operator==(const Document& other) const { return rows_ == other.rows_; }
 
  private:
   std::array<std::string, kRows + 2> rows_;
+  std::uint32_t written_ = 0;
 };
 
 }  // namespace tg

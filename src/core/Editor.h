@@ -10,7 +10,9 @@
 #include "core/KeyTrap.h"
 #include "core/SoftKeyLine.h"
 #include "core/ToolState.h"
+#include "core/UndoHistory.h"
 #include "screenkit/Console.h"
+#include "screenkit/Paste.h"
 
 namespace tg {
 
@@ -20,10 +22,12 @@ enum class DisplayMode : std::uint8_t { kColor, kMono };
 inline constexpr const char* kTextMode = "GRPH";
 inline constexpr const char* kGraphicsMode = "TEXT";
 
-// A key press waiting in the keyboard queue, with its place among all presses.
+// A key press waiting in the keyboard queue, with its place among all
+// presses; a paste (the key scan::kPaste) waits with its text.
 struct QueuedKey {
   KeyEvent key;
   std::uint64_t seq = 0;
+  Paste paste;
 };
 
 // The whole state of the editor: one plain structure that every operation
@@ -45,6 +49,7 @@ struct Editor {
   Document savedDoc;  // rows 1 to 24 as last loaded or saved (see UnsavedChanges.h)
   int cursorRow = 1;
   int cursorCol = 1;
+  UndoHistory undo;  // kept across F9, which is a step of its own
 
   // The key being handled: one character, or code 0 and an extended code.
   std::string currentKey;

@@ -1,16 +1,34 @@
 #include "core/Keyboard.h"
 
+#include <utility>
+
 #include "core/Editor.h"
 #include "core/TrappedKeys.h"
 
 namespace tg {
 
-std::optional<KeyEvent> ReadKeyNoWait(Editor& ed) {
+std::optional<Input> ReadInputNoWait(Editor& ed) {
   RecogniseKeys(ed);
   if (ed.keyboard.empty()) return std::nullopt;
-  const KeyEvent key = ed.keyboard.front().key;
+  Input input{ed.keyboard.front().key, std::move(ed.keyboard.front().paste)};
   ed.keyboard.pop_front();
-  return key;
+  return input;
+}
+
+Input WaitForInput(Editor& ed) {
+  for (;;) {
+    HandleTrappedKeys(ed, TrapOrder::kBeforeQueuedKeys);
+    if (auto input = ReadInputNoWait(ed)) return std::move(*input);
+    IdleUntilInput(ed);
+  }
+}
+
+std::optional<KeyEvent> ReadKeyNoWait(Editor& ed) {
+  for (;;) {
+    const std::optional<Input> input = ReadInputNoWait(ed);
+    if (!input) return std::nullopt;
+    if (!IsPaste(input->key)) return input->key;
+  }
 }
 
 KeyEvent WaitForKey(Editor& ed) {

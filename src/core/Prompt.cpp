@@ -50,6 +50,20 @@ class AnswerEcho {
     MoveTo(cell);
   }
 
+  // Writes `text` over the answer's characters from `index` on, as far as
+  // the text area goes (it does not scroll for it), and puts the display
+  // cursor on character `index`.
+  void Show(std::size_t index, std::string_view text) {
+    const int first = start_ + static_cast<int>(index);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      const int cell = first + static_cast<int>(i);
+      if (cell < 0 || cell >= kTextCells) continue;
+      MoveTo(cell);
+      display_.WriteText(text.substr(i, 1));
+    }
+    if (first >= 0) MoveTo(first);
+  }
+
   // After an answer of `length` characters: the start of the next line.
   void EndLine(std::size_t length) {
     const int last = start_ + static_cast<int>(length == 0 ? 0 : length - 1);
@@ -70,27 +84,66 @@ bool IsAnswerCharacter(std::uint8_t c) {
   return c == kTab || (c >= 32 && c != kDelete);
 }
 
+// The default is shown after the prompt only the first time; a prompt asked
+// again after "Redo from start" stands on a line of its own.
 template <typename Take>
-auto Ask(Editor& ed, std::string_view prompt, CursorShape shape, Take take) {
+auto Ask(Editor& ed, std::string_view prompt, CursorShape shape, Take take,
+         std::string_view shownDefault = {}) {
   for (;;) {
     ed.display.WriteText(prompt);
     ed.display.ShowCursor(shape);
-    if (auto taken = take(ReadTypedLine(ed))) return *taken;
+    if (auto taken = take(ReadTypedLine(ed, shownDefault))) return *taken;
     ed.display.WriteText(kRedoFromStart);
     ed.display.LineBreak();
+    shownDefault = {};
   }
 }
 
 }  // namespace
 
-TypedLine ReadTypedLine(Editor& ed) {
+TypedLine ReadTypedLine(Editor& ed, std::string_view shownDefault) {
   std::string answer;
   int refused = 0;
   {
     const TrappedKeysHeld typing(ed);
     AnswerEcho echo(ed.display);
+    // The row shows what Enter takes: the default while nothing is typed,
+    // else the answer alone.
+    bool defaultShown = !shownDefault.empty();
+    const auto type = [&](std::uint8_t c) {
+      if (!IsAnswerCharacter(c)) return;
+      if (answer.size() >= kMaxAnswer) {
+        ed.display.Bell();
+        return;
+      }
+      if (defaultShown) {
+        echo.Show(1, std::string(shownDefault.size() - 1, ' '));
+        defaultShown = false;
+      }
+      echo.Put(answer.size(), static_cast<char>(c));
+      answer.push_back(static_cast<char>(c));
+    };
+    const auto erase = [&](std::size_t keep) {
+      while (answer.size() > keep) {
+        answer.pop_back();
+        echo.Erase(answer.size());
+      }
+      if (answer.empty() && !shownDefault.empty()) {
+        echo.Show(0, shownDefault);
+        defaultShown = true;
+      }
+    };
     for (;;) {
-      const KeyEvent key = WaitForKey(ed);
+      const Input input = WaitForInput(ed);
+      const KeyEvent& key = input.key;
+      if (IsPaste(key)) {
+        // Its first line, as if typed; a paste never presses Enter.
+        for (const Paste::Piece& piece : input.paste.pieces) {
+          if (piece.kind == Paste::Kind::kLineBreak) break;
+          type(piece.kind == Paste::Kind::kTab ? kTab : piece.code);
+        }
+        continue;
+      }
       if (key.extended() && key.code == scan::kNoCodePageForm) {
         ed.display.Bell();
         ++refused;
@@ -99,22 +152,11 @@ TypedLine ReadTypedLine(Editor& ed) {
       const std::uint8_t c = key.ch;
       if (c == kEnter) break;
       if (c == kBackspace) {
-        if (!answer.empty()) {
-          answer.pop_back();
-          echo.Erase(answer.size());
-        }
+        if (!answer.empty()) erase(answer.size() - 1);
       } else if (c == kEsc) {
-        while (!answer.empty()) {
-          answer.pop_back();
-          echo.Erase(answer.size());
-        }
-      } else if (IsAnswerCharacter(c)) {
-        if (answer.size() >= kMaxAnswer) {
-          ed.display.Bell();
-          continue;
-        }
-        echo.Put(answer.size(), static_cast<char>(c));
-        answer.push_back(static_cast<char>(c));
+        if (!answer.empty()) erase(0);
+      } else {
+        type(c);
       }
     }
     echo.EndLine(answer.size());
@@ -123,12 +165,16 @@ TypedLine ReadTypedLine(Editor& ed) {
   return TypedLine{answer, refused};
 }
 
-TypedLine AskTextItem(Editor& ed, std::string_view prompt, CursorShape shape) {
-  return Ask(ed, prompt, shape, [](const TypedLine& line) -> std::optional<TypedLine> {
-    auto item = ParseTextItem(line.text);
-    if (!item) return std::nullopt;
-    return TypedLine{*item, line.refused};
-  });
+TypedLine AskTextItem(Editor& ed, std::string_view prompt, CursorShape shape,
+                      std::string_view shownDefault) {
+  return Ask(
+      ed, prompt, shape,
+      [](const TypedLine& line) -> std::optional<TypedLine> {
+        auto item = ParseTextItem(line.text);
+        if (!item) return std::nullopt;
+        return TypedLine{*item, line.refused};
+      },
+      shownDefault);
 }
 
 std::int16_t AskWholeNumber(Editor& ed, std::string_view prompt, CursorShape shape) {

@@ -28,9 +28,15 @@ struct TypedLine {
 // are the printable characters (and Tab), Backspace, which takes back the last
 // character, and Esc, which takes back the whole line. A character that has no
 // code page 437 form is refused with a beep. Enter moves the display cursor to
-// the start of the next line. Trapped keys pressed meanwhile are remembered
-// and run once the line is ended, before this returns.
-TypedLine ReadTypedLine(Editor& ed);
+// the start of the next line. A paste types its first line into the answer
+// and never ends it. Trapped keys pressed meanwhile are remembered and run
+// once the line is ended, before this returns.
+//
+// `shownDefault` is a default answer that the display shows where the
+// answer is typed (an empty answer takes it): the first character typed
+// blanks the rest of it, and taking back the whole answer shows it again,
+// so that the row always shows what Enter takes.
+TypedLine ReadTypedLine(Editor& ed, std::string_view shownDefault = {});
 inline std::string ReadAnswer(Editor& ed) {
   return ReadTypedLine(ed).text;
 }
@@ -41,9 +47,11 @@ inline std::string ReadAnswer(Editor& ed) {
 // of the line after it, until one can.
 
 // One text item (see ParseTextItem), with the characters refused while the
-// line it was taken from was typed.
+// line it was taken from was typed; `shownDefault` as for ReadTypedLine,
+// shown already right after the prompt.
 TypedLine AskTextItem(Editor& ed, std::string_view prompt,
-                      CursorShape shape = CursorShape::kUnderline);
+                      CursorShape shape = CursorShape::kUnderline,
+                      std::string_view shownDefault = {});
 inline std::string AskText(Editor& ed, std::string_view prompt,
                            CursorShape shape = CursorShape::kUnderline) {
   return AskTextItem(ed, prompt, shape).text;

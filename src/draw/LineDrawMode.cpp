@@ -12,6 +12,7 @@
 #include "core/RowEditing.h"
 #include "core/Ruler.h"
 #include "core/TrappedKeys.h"
+#include "core/Undo.h"
 #include "draw/Boxes.h"
 #include "draw/Intersection.h"
 #include "help/HelpScreens.h"
@@ -146,7 +147,12 @@ void LineDrawMode(Editor& ed, int) {
     BindDrawKeys(ed);
     HandleTrappedKeys(ed, TrapOrder::kBeforeQueuedKeys);
     if (ed.leaveMode == 1) return;
-    if (!ReadKeyNoWait(ed)) IdleUntilInput(ed);  // typed keys are read and thrown away
+    // Typed keys are read and thrown away, but for undo and redo.
+    if (const auto key = ReadKeyNoWait(ed)) {
+      ActOnHistoryKey(ed, *key);
+    } else {
+      IdleUntilInput(ed);
+    }
   }
 }
 

@@ -1,8 +1,11 @@
 #include "editor/Init.h"
 
+#include <optional>
+
 #include "core/ControlFlow.h"
 #include "core/Editor.h"
 #include "core/Redraw.h"
+#include "core/Undo.h"
 #include "draw/CharSets.h"
 #include "editor/MainLoop.h"
 #include "editor/MainMode.h"
@@ -40,15 +43,24 @@ void Init(Editor& ed) {
 }
 
 int RunEditor(Editor& ed) {
+  // The document as started with (the start-up file loaded) is where undoing
+  // stops; F9's clearing is a step that can be undone.
+  std::optional<CursorCell> restartedAt;
   for (;;) {
     try {
       Init(ed);
+      if (restartedAt) {
+        RecordChanges(ed, *restartedAt);
+      } else {
+        ed.undo.Reset(ed.doc);
+      }
       MainLoop(ed);
     } catch (const RestartEditor&) {
       // Whatever was running is abandoned; no key stays held.
       ed.trap.ReleaseHeldKeys();
       ed.currentKey.clear();
       ed.trappedKeysHeld = 0;
+      restartedAt = CursorOf(ed);
     } catch (const ProgramExit& exit) {
       return exit.status;
     }

@@ -7,11 +7,14 @@
 #include "core/CursorKeys.h"
 #include "core/Editor.h"
 #include "core/Keyboard.h"
+#include "core/PlacePaste.h"
 #include "core/RowEditing.h"
 #include "core/Ruler.h"
 #include "core/TrappedKeys.h"
 #include "core/Typing.h"
+#include "core/Undo.h"
 #include "draw/Boxes.h"
+#include "editor/CopyScreen.h"
 #include "editor/GraphicsInput.h"
 #include "editor/MainMode.h"
 #include "help/HelpScreens.h"
@@ -28,7 +31,7 @@ struct LoopKey {
   bool clearsLeaveMode;
 };
 
-const std::array<LoopKey, 8> kLoopKeys = {{
+const std::array<LoopKey, 11> kLoopKeys = {{
     {scan::kIns, InsertCharacter, true},
     {scan::kDel, DeleteCharacter, true},
     {scan::kHome, MarkSingleCorner, true},
@@ -37,6 +40,9 @@ const std::array<LoopKey, 8> kLoopKeys = {{
     {extended::kAltC, CentreScreenHorizontally, true},
     {extended::kAltV, CentreScreenVertically, true},
     {extended::kAltR, ShowRuler, false},
+    {extended::kAltZ, UndoChange, false},
+    {extended::kAltY, RedoChange, false},
+    {extended::kAltW, CopyScreenToClipboard, false},
 }};
 
 void ActOnExtendedKey(Editor& ed, std::uint8_t code) {
@@ -80,6 +86,22 @@ void ActOnOrdinaryKey(Editor& ed, std::uint8_t ch) {
   }
 }
 
+// Whether the key in CurrentKey is a character that the loop types.
+bool TypesCharacter(const Editor& ed) {
+  if (ed.currentKey.size() != 1) return false;
+  switch (static_cast<std::uint8_t>(ed.currentKey[0])) {
+    case 13:
+    case 8:
+    case 9:
+    case '"':
+      return false;
+    case 27:
+      return ed.editMode != kGraphicsMode;
+    default:
+      return true;
+  }
+}
+
 void ActOnKey(Editor& ed) {
   if (ed.currentKey[0] == '\0' && ed.currentKey.size() == 2) {
     const auto code = static_cast<std::uint8_t>(ed.currentKey[1]);
@@ -100,7 +122,15 @@ void MainLoopPass(Editor& ed) {
     ed.leaveMode = 0;
   } while (ed.currentKey.empty() && RunNextTrappedKey(ed, TrapOrder::kBeforeQueuedKeys));
   if (ed.currentKey.empty()) {
-    if (const auto key = ReadKeyNoWait(ed)) ed.currentKey = KeyString(*key);
+    if (const auto input = ReadInputNoWait(ed)) {
+      if (IsPaste(input->key)) {
+        const CursorCell before = CursorOf(ed);
+        PlacePaste(ed, input->paste);
+        RecordChanges(ed, before);  // the whole paste is one step
+        return;
+      }
+      ed.currentKey = KeyString(input->key);
+    }
   }
   ed.leaveMode = 0;
   if (ed.currentKey.empty()) {
@@ -114,12 +144,15 @@ void MainLoopPass(Editor& ed) {
     return;
   }
   // A key whose operation fails is dropped; the editor goes on as the
-  // operation left it.
+  // operation left it, and what it changed can be undone.
+  const CursorCell before = CursorOf(ed);
+  const bool typing = TypesCharacter(ed);
   try {
     ActOnKey(ed);
   } catch (const std::exception&) {
     ed.currentKey.clear();
   }
+  RecordChanges(ed, before, typing ? StepGrowth::kTypedRun : StepGrowth::kNone, typing);
 }
 
 void MainLoop(Editor& ed) {

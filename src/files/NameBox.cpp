@@ -45,7 +45,7 @@ std::string AskFileName(Editor& ed, std::string_view shownDefault) {
       ed.display.WriteText(shownDefault);
     }
     ed.display.MoveCursor(kTop + 1, kLeft + 1);
-    const TypedLine answer = AskTextItem(ed, "Filename:", CursorShape::kUnderline);
+    const TypedLine answer = AskTextItem(ed, "Filename:", CursorShape::kUnderline, shownDefault);
     if (answer.refused == 0) return answer.text;
     ReportFileFailure(ed, kNameOutsideCodePage);
     DrawNameBox(ed);

@@ -2,9 +2,11 @@
 
 #include <chrono>
 #include <optional>
+#include <string_view>
 
 #include "screenkit/Display.h"
 #include "screenkit/KeyEvent.h"
+#include "screenkit/Paste.h"
 
 namespace tg {
 
@@ -34,8 +36,15 @@ class Console {
 
   virtual Display& display() = 0;
 
-  // The next key press that has arrived, without waiting.
+  // The next key press that has arrived, without waiting. A paste comes in
+  // order with the keys as the key scan::kPaste; TakePaste() then gives its
+  // text, one paste for each such key, in order.
   virtual std::optional<KeyEvent> PollKey() = 0;
+  virtual Paste TakePaste() { return {}; }
+
+  // Puts `utf8Text` on the clipboard of the terminal, where the terminal
+  // lets programs set it; nothing on the display changes.
+  virtual void CopyToClipboard(std::string_view /*utf8Text*/) {}
 
   // Shows the display, then blocks until a key press may have arrived.
   virtual void WaitForKey() = 0;

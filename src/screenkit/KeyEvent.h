@@ -44,6 +44,7 @@ constexpr std::uint8_t kBackspace = 14;
 constexpr std::uint8_t kTab = 15;
 constexpr std::uint8_t kW = 17;
 constexpr std::uint8_t kR = 19;
+constexpr std::uint8_t kY = 21;
 constexpr std::uint8_t kEnter = 28;
 constexpr std::uint8_t kA = 30;
 constexpr std::uint8_t kS = 31;
@@ -70,12 +71,19 @@ constexpr std::uint8_t kDel = 83;
 // this code and scan code: it can go into neither the document nor an
 // answer, but an answer refuses it audibly.
 constexpr std::uint8_t kNoCodePageForm = 255;
+// Text pasted into the terminal, as an extended key with this code and scan
+// code in order with the keys: the text itself is taken from the console
+// (Console::TakePaste), and no key is read from it.
+constexpr std::uint8_t kPaste = 254;
 }  // namespace scan
 
 // Extended codes of key combinations. A key alone gives its scan code, and so
 // does a letter with Alt.
 namespace extended {
 constexpr std::uint8_t kAltR = scan::kR;
+constexpr std::uint8_t kAltW = scan::kW;
+constexpr std::uint8_t kAltY = scan::kY;
+constexpr std::uint8_t kAltZ = scan::kZ;
 constexpr std::uint8_t kAltH = scan::kH;
 constexpr std::uint8_t kAltC = scan::kC;
 constexpr std::uint8_t kAltV = scan::kV;

@@ -1,6 +1,7 @@
 #include "terminal/KeyDecoder.h"
 
 #include <optional>
+#include <utility>
 
 #include "screenkit/Cp437.h"
 #include "screenkit/Utf8.h"
@@ -47,6 +48,10 @@ void KeyDecoder::Flush(std::vector<KeyEvent>& out) {
       break;
     case State::kString:
       if (string_empty_) alt_key_of_introducer();
+      break;
+    case State::kPaste:
+      if (!pasteGiven_) return;  // a paste under way is never cut short by a pause
+      paste_.Take();
       break;
     default:
       break;  // the rest of a sequence or character is not coming: swallowed
@@ -100,6 +105,9 @@ void KeyDecoder::Step(std::uint8_t byte, std::vector<KeyEvent>& out) {
       return;
     case State::kUtf8:
       Utf8(byte, out);
+      return;
+    case State::kPaste:
+      PasteByte(byte, out);
       return;
   }
 }
@@ -183,6 +191,11 @@ void KeyDecoder::Sequence(std::uint8_t byte, std::vector<KeyEvent>& out) {
 }
 
 void KeyDecoder::FinishSequence(char final, std::vector<KeyEvent>& out) {
+  if (introducer_ == '[' && body_ == "200" && final == '~') {
+    state_ = State::kPaste;
+    pasteGiven_ = false;
+    return;
+  }
   if (introducer_ == '[' && body_.empty()) {
     if (final == 'M') {  // a mouse report: three raw bytes follow
       state_ = State::kMouse;
@@ -201,6 +214,28 @@ void KeyDecoder::FinishSequence(char final, std::vector<KeyEvent>& out) {
     return;
   }
   Emit(out, KeyForSequence(*seq, alt_ ? shift::kAlt : 0, dialect_));
+}
+
+Paste KeyDecoder::TakePaste() {
+  if (pastes_.empty()) return {};
+  Paste paste = std::move(pastes_.front());
+  pastes_.pop_front();
+  pastedPieces_ -= paste.pieces.size();
+  return paste;
+}
+
+void KeyDecoder::PasteByte(std::uint8_t byte, std::vector<KeyEvent>& out) {
+  const bool ended = paste_.Feed(byte);
+  if (!pasteGiven_ && (ended || paste_.full())) {
+    pastes_.push_back(paste_.Take());
+    pastedPieces_ += pastes_.back().pieces.size();
+    out.push_back(KeyEvent{0, scan::kPaste, scan::kPaste, 0});
+    pasteGiven_ = true;
+  }
+  if (ended) {
+    paste_.Take();
+    state_ = State::kGround;
+  }
 }
 
 void KeyDecoder::StartUtf8(std::uint8_t lead) {

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "terminal/ClipboardSequence.h"
 #include "terminal/PcKeys.h"
 #include "terminal/Utf8Probe.h"
 #include "terminal/WriteToTerminal.h"
@@ -108,6 +109,14 @@ void TerminalConsole::Present() {
   }
   frame += renderer_.Render(display_);
   WriteOut(frame);
+}
+
+// The clipboard is set where the frames go, after the frame of what led to
+// it; a terminal that does not take OSC 52 ignores it.
+void TerminalConsole::CopyToClipboard(std::string_view utf8Text) {
+  if (gone_) return;
+  Present();
+  WriteOut(ClipboardSequence(utf8Text));
 }
 
 Console::Clock::time_point TerminalConsole::Now() {

@@ -43,9 +43,11 @@ class TerminalNotUtf8 : public std::runtime_error {
 // ends the program from there: the terminal is given back and TerminalGone
 // thrown, `byUser` set, so that unsaved work is rescued.
 //
-// Input is bounded: while kMaxWaitingKeys keys wait, the terminal is not
-// read, so a long paste waits in the terminal's own buffer and then in the
-// sender. No key is lost and none changes place.
+// Input is bounded: while kMaxWaitingKeys keys (and pasted characters)
+// wait, the terminal is not read, so a long paste waits in the terminal's
+// own buffer and then in the sender. No key is lost and none changes place.
+// A bracketed paste comes as one key (see KeyDecoder) of at most
+// kMaxWaitingKeys pieces.
 //
 // When the terminal goes away (end of input, or an I/O error on it), or the
 // process is told to end (SIGHUP, SIGTERM, SIGINT, SIGQUIT: the handler only
@@ -56,6 +58,7 @@ class TerminalConsole final : public Console {
  public:
   // Keys waiting to be taken beyond which the terminal is not read.
   static constexpr std::size_t kMaxWaitingKeys = 4096;
+  static_assert(PasteReader::kMaxPieces == kMaxWaitingKeys, "a paste is bounded as keys are");
 
   // Throws std::runtime_error when standard input or output is not a
   // terminal or cannot be switched to raw mode, and TerminalNotUtf8.
@@ -63,6 +66,8 @@ class TerminalConsole final : public Console {
 
   Display& display() override { return display_; }
   std::optional<KeyEvent> PollKey() override;
+  Paste TakePaste() override { return decoder_.TakePaste(); }
+  void CopyToClipboard(std::string_view utf8Text) override;
   void WaitForKey() override;
   void Present() override;
   Clock::time_point Now() override;
@@ -70,7 +75,7 @@ class TerminalConsole final : public Console {
 
  private:
   bool KeyReady() const;
-  bool Reading() const { return keys_.size() < kMaxWaitingKeys; }
+  bool Reading() const { return keys_.size() + decoder_.pastedPieces() < kMaxWaitingKeys; }
   void TakeInput();
   void ReadInput();
   void Decode(std::string_view bytes);

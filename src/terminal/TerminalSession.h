@@ -13,8 +13,9 @@ namespace tg {
 // output the alternate screen with autowrap off and the richer key reports
 // (kitty keyboard protocol "disambiguate", xterm modifyOtherKeys level 1, and
 // Alt keys as ESC + key in xterm: metaSendsEscape and altSendsEscape, whose
-// own settings are saved first and restored on leaving), and keypad transmit
-// mode.
+// own settings are saved first and restored on leaving), keypad transmit
+// mode, and bracketed paste, so that pasted text is marked as such and
+// never read as keys.
 //
 // Raw mode means every key arrives as bytes: no echo, no line editing, no
 // signals from Ctrl+C, Ctrl+Z or Ctrl+\, no flow control from Ctrl+S and
@@ -35,15 +36,17 @@ class TerminalSession {
   // the alternate screen is left, so that a terminal without one (screen's
   // default) shows the shell's prompt on a clean screen, not over the picture.
   static constexpr std::string_view kEnterSequence =
-      "\x1b[?1049h"        // alternate screen
-      "\x1b[?7l"           // autowrap off
-      "\x1b[0m"            // default rendition
-      "\x1b[H\x1b[2J"      // clear
-      "\x1b[>1u"           // kitty keyboard protocol: disambiguate
-      "\x1b[>4;1m"         // xterm modifyOtherKeys level 1
-      "\x1b[?1036;1039s"   // XTSAVE: xterm's metaSendsEscape and altSendsEscape ...
-      "\x1b[?1036;1039h";  // ... both on, so that Alt+key is ESC + key
+      "\x1b[?1049h"       // alternate screen
+      "\x1b[?7l"          // autowrap off
+      "\x1b[0m"           // default rendition
+      "\x1b[H\x1b[2J"     // clear
+      "\x1b[>1u"          // kitty keyboard protocol: disambiguate
+      "\x1b[>4;1m"        // xterm modifyOtherKeys level 1
+      "\x1b[?1036;1039s"  // XTSAVE: xterm's metaSendsEscape and altSendsEscape ...
+      "\x1b[?1036;1039h"  // ... both on, so that Alt+key is ESC + key
+      "\x1b[?2004h";      // bracketed paste: a paste is text, never keys
   static constexpr std::string_view kLeaveSequence =
+      "\x1b[?2004l"       // no bracketed paste
       "\x1b[?1036;1039r"  // XTRESTORE: metaSendsEscape and altSendsEscape as they were
       "\x1b[<u"           // pop the kitty keyboard flags
       "\x1b[>4m"          // modifyOtherKeys back to its default

@@ -34,6 +34,7 @@ cat >"$work/tmux.conf" <<'CONF'
 set -g default-terminal tmux-256color
 set -sg escape-time 0
 set -g status off
+set -g set-clipboard on
 CONF
 
 # Writes $work/pane.sh, the shell a pane runs: it notes the terminal modes,

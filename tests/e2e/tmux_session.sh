@@ -64,6 +64,24 @@ wait_for "the main-mode labels again" shows "10Exit"
   fail "the drawn line reads '$(row 3)' '$(row 4)' '$(row 5)'"
 [[ $(row 25) == "$labels" ]] || fail "row 25 reads '$(row 25)' after line-draw mode"
 
+# Alt+W: the screen on the clipboard, which tmux keeps as a paste buffer
+# (set-clipboard on).
+keys M-w
+clipboard() { [[ $(tmux_ show-buffer 2>/dev/null) == "$1" ]]; }
+wait_for "the screen on the clipboard" clipboard $'┌──┐\n│  │\n└──│\n   │\n   └'
+[[ $(row 25) == "$labels" ]] || fail "row 25 reads '$(row 25)' after Alt+W"
+
+# A paste is text: tmux marks it as one (paste-buffer -p) only because the
+# program asked for that; else F10, y and Enter would end it.
+keys Down Down Down Down Down
+tmux_ set-buffer -b pasted $'F10 \e[21~y\ry'
+tmux_ paste-buffer -p -b pasted -t tg
+pasted() { [[ $(row 10) == "    F10 y" && $(row 11) == "    y" ]]; }
+wait_for "the paste as a block from column 5" pasted
+keys M-z
+row_10_blank() { [[ -z $(row 10) && -z $(row 11) ]]; }
+wait_for "the paste undone" row_10_blank
+
 wait_for "the program's pid" test -s "$work/pid"
 kill -TERM "$(cat "$work/pid")"
 wait_for "the program to end" shows "exited with"

@@ -33,7 +33,7 @@ fail() {
   fi
   exit 1
 }
-for tool in Xvfb xterm xdotool; do
+for tool in Xvfb xterm xdotool xsel; do
   command -v "$tool" >/dev/null || fail "$tool is not installed"
 done
 [[ -x $program ]] || fail "no program at '$program'"
@@ -82,10 +82,10 @@ query() {
   stty "\$old"
 }
 for round in 1 2; do
-  echo "before \$(query 1036) \$(query 1039)" >modes\$round
+  echo "before \$(query 1036) \$(query 1039) \$(query 2004)" >modes\$round
   sh -c 'echo \$\$ >pid; exec "$program"'
   echo "status \$?" >status\$round
-  echo "after \$(query 1036) \$(query 1039)" >>modes\$round
+  echo "after \$(query 1036) \$(query 1039) \$(query 2004)" >>modes\$round
   rm -f pid
   printf '\\033[?1036h\\033[?1039h'
 done
@@ -198,6 +198,20 @@ wait_for "graphics input again" help_gone
 key Escape
 wait_for "text input again" shows "8GRPH"
 
+# A paste through the X selection (Shift+Insert) comes as one block from the
+# cursor's column (without the bracketed paste markers its line break would
+# be Enter, to column 1), and Alt+Z takes it back as one step.
+key Down Down
+printf 'x"y\nzw' | xsel --primary --input
+key shift+Insert
+save_as PASTE.SCR
+[[ $(doc_row PASTE.SCR 5) == "$(printf '%3sx"y%74s' '' '')" && $(doc_row PASTE.SCR 6) == "$(printf '%3szw%75s' '' '')" ]] ||
+  fail "the paste left rows 5 and 6 as '$(doc_row PASTE.SCR 5)' '$(doc_row PASTE.SCR 6)'"
+key alt+z
+save_as UNDONE.SCR
+[[ -z $(doc_row UNDONE.SCR 5 | tr -d ' ') && -z $(doc_row UNDONE.SCR 6 | tr -d ' ') ]] ||
+  fail "Alt+Z left rows 5 and 6 as '$(doc_row UNDONE.SCR 5)' '$(doc_row UNDONE.SCR 6)'"
+
 # F10, yes: the settings are back as they were.
 key F10
 wait_for "the exit question" shows "Have You Saved"
@@ -205,11 +219,12 @@ key y Return
 wait_for "the first round's end" test -s "$work/status1"
 wait_for "the settings after the program" grep -q "^after" "$work/modes1"
 [[ $(cat "$work/status1") == "status 0" ]] || fail "the program ended with $(cat "$work/status1")"
-read -r _ meta1 alt1 <<<"$(sed -n 1p "$work/modes1")"
-read -r _ meta2 alt2 <<<"$(sed -n 2p "$work/modes1")"
+read -r _ meta1 alt1 paste1 <<<"$(sed -n 1p "$work/modes1")"
+read -r _ meta2 alt2 paste2 <<<"$(sed -n 2p "$work/modes1")"
 [[ $meta1 == "[?1036;2\$y" ]] || fail "xterm's metaSendsEscape was not off to begin with: $meta1"
-[[ $meta2 == "$meta1" && $alt2 == "$alt1" ]] ||
-  fail "the settings were '$meta1 $alt1' before the program and '$meta2 $alt2' after it"
+[[ $paste1 == "[?2004;2\$y" ]] || fail "bracketed paste was not off to begin with: $paste1"
+[[ $meta2 == "$meta1" && $alt2 == "$alt1" && $paste2 == "$paste1" ]] ||
+  fail "the settings were '$meta1 $alt1 $paste1' before the program and '$meta2 $alt2 $paste2' after it"
 
 # A user who has them on keeps them on.
 start_editing
@@ -218,12 +233,12 @@ wait_for "the exit question" shows "Have You Saved"
 key y Return
 wait_for "the second round's end" test -s "$work/status2"
 wait_for "the settings after the program" grep -q "^after" "$work/modes2"
-read -r _ meta1 alt1 <<<"$(sed -n 1p "$work/modes2")"
-read -r _ meta2 alt2 <<<"$(sed -n 2p "$work/modes2")"
+read -r _ meta1 alt1 paste1 <<<"$(sed -n 1p "$work/modes2")"
+read -r _ meta2 alt2 paste2 <<<"$(sed -n 2p "$work/modes2")"
 [[ $meta1 == "[?1036;1\$y" && $alt1 == "[?1039;1\$y" ]] ||
   fail "the settings could not be turned on beforehand: $meta1 $alt1"
-[[ $meta2 == "$meta1" && $alt2 == "$alt1" ]] ||
-  fail "the settings were '$meta1 $alt1' before the program and '$meta2 $alt2' after it"
+[[ $meta2 == "$meta1" && $alt2 == "$alt1" && $paste2 == "$paste1" ]] ||
+  fail "the settings were '$meta1 $alt1 $paste1' before the program and '$meta2 $alt2 $paste2' after it"
 
 # An xterm started in a locale that is not UTF-8 (it then shows each byte as
 # a character of its own): the program says why it cannot run, and how to

@@ -1,5 +1,7 @@
 #include "support/FakeConsole.h"
 
+#include <utility>
+
 namespace tg::test {
 
 std::optional<KeyEvent> FakeConsole::PollKey() {
@@ -13,6 +15,18 @@ std::optional<KeyEvent> FakeConsole::PollKey() {
   keys_.pop_front();
   ++taken_;
   return key;
+}
+
+Paste FakeConsole::TakePaste() {
+  std::lock_guard lock(mutex_);
+  if (pastes_.empty()) return {};
+  Paste paste = std::move(pastes_.front());
+  pastes_.pop_front();
+  return paste;
+}
+
+void FakeConsole::CopyToClipboard(std::string_view utf8Text) {
+  clipboard.emplace_back(utf8Text);
 }
 
 void FakeConsole::WaitForKey() {
@@ -57,6 +71,14 @@ std::size_t FakeConsole::taken() const {
 void FakeConsole::Push(const std::vector<KeyEvent>& keys) {
   std::lock_guard lock(mutex_);
   keys_.insert(keys_.end(), keys.begin(), keys.end());
+  idle_ = false;
+  changed_.notify_all();
+}
+
+void FakeConsole::PushPaste(const Paste& paste) {
+  std::lock_guard lock(mutex_);
+  keys_.push_back(KeyEvent{0, scan::kPaste, scan::kPaste, 0});
+  pastes_.push_back(paste);
   idle_ = false;
   changed_.notify_all();
 }

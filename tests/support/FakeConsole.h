@@ -6,6 +6,8 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "screenkit/Console.h"
@@ -38,6 +40,8 @@ class FakeConsole : public Console {
   Display& display() override { return display_; }
   const Display& display() const { return display_; }
   std::optional<KeyEvent> PollKey() override;
+  Paste TakePaste() override;
+  void CopyToClipboard(std::string_view utf8Text) override;
   void WaitForKey() override;
   void Present() override;
   Clock::time_point Now() override;
@@ -45,6 +49,8 @@ class FakeConsole : public Console {
 
   // Adds keys to the script.
   void Push(const std::vector<KeyEvent>& keys);
+  // Adds a paste to the script: the key scan::kPaste, with `paste` its text.
+  void PushPaste(const Paste& paste);
   // Blocks until the editor waits with the script used up, or has returned.
   void WaitUntilIdle();
   // Makes a blocked or later wait throw Closed.
@@ -62,6 +68,8 @@ class FakeConsole : public Console {
   // With keepFrames, a copy of the display at each Present().
   bool keepFrames = false;
   std::vector<Display> frames;
+  // What was put on the clipboard, each time.
+  std::vector<std::string> clipboard;
 
  private:
   const Pacing pacing_;
@@ -72,6 +80,7 @@ class FakeConsole : public Console {
   mutable std::mutex mutex_;  // guards what follows
   std::condition_variable changed_;
   std::deque<KeyEvent> keys_;
+  std::deque<Paste> pastes_;  // of the scan::kPaste keys in keys_ and those taken
   std::size_t taken_ = 0;
   bool released_ = false;  // kOnePerWait: the wait has let one key through
   bool idle_ = false;

@@ -4,6 +4,7 @@
 #include "editor/Init.h"
 #include "editor/TitlePages.h"
 #include "support/Keys.h"
+#include "terminal/KeyDecoder.h"
 
 namespace tg::test {
 
@@ -36,6 +37,21 @@ void Harness::Press(const Keys& keys) {
 
 void Harness::Type(std::string_view text) {
   Press(keys::Text(text));
+}
+
+void Harness::Terminal(std::string_view bytes) {
+  KeyDecoder decoder;
+  std::vector<KeyEvent> keys;
+  decoder.Feed(bytes, keys);
+  decoder.Flush(keys);
+  for (const KeyEvent& key : keys) {
+    if (key.extended() && key.code == scan::kPaste) {
+      console_.PushPaste(decoder.TakePaste());
+    } else {
+      console_.Push({key});
+    }
+  }
+  console_.WaitUntilIdle();
 }
 
 std::string Harness::ScreenRow(int row) const {

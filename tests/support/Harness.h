@@ -28,6 +28,11 @@ class Harness {
   void Press(const Keys& keys);
   void Press(std::initializer_list<KeyEvent> keys) { Press(Keys(keys)); }
   void Type(std::string_view text);
+  // Input as a terminal sends it, read by the terminal layer's decoder:
+  // keys, and pastes between CSI 200 ~ and CSI 201 ~.
+  void Terminal(std::string_view bytes);
+  // `text` pasted (bracketed) into the terminal.
+  void Paste(std::string_view text) { Terminal("\x1b[200~" + std::string(text) + "\x1b[201~"); }
 
   const Editor& editor() const { return editor_; }
   const Display& display() const { return console_.display(); }

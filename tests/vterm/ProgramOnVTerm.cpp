@@ -54,6 +54,10 @@ void ProgramOnVTerm::Press(VTermKey key, VTermModifier mods) {
   Type(term_.TakeAnswers());
 }
 
+void ProgramOnVTerm::Paste(std::string_view text) {
+  Type(term_.StartPaste() + std::string(text) + term_.EndPaste());
+}
+
 bool ProgramOnVTerm::Pump(std::chrono::milliseconds timeout) {
   pollfd output{master_, POLLIN, 0};
   if (poll(&output, 1, static_cast<int>(timeout.count())) <= 0) return false;

@@ -45,6 +45,10 @@ class ProgramOnVTerm {
   // sends for it in the modes the program has set.
   void Press(VTermKey key, VTermModifier mods = VTERM_MOD_NONE);
 
+  // Pastes `text` as the terminal does: between its bracketed paste markers
+  // if the program has turned them on.
+  void Paste(std::string_view text);
+
   // Shows what the program has written within `timeout`, and sends the
   // terminal's answers back; true if anything came.
   bool Pump(std::chrono::milliseconds timeout);

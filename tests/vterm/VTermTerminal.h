@@ -109,6 +109,11 @@ class VTermTerminal {
     vterm_keyboard_unichar(vt_, c, mods);
   }
 
+  // What the terminal sends before and after pasted text: the bracketed
+  // paste markers while the program has asked for them, else nothing.
+  std::string StartPaste() { return Sent(vterm_keyboard_start_paste); }
+  std::string EndPaste() { return Sent(vterm_keyboard_end_paste); }
+
   bool altScreen() const { return altScreen_; }
   int cursorRow() const { return CursorPos().row + 1; }
   int cursorCol() const { return CursorPos().col + 1; }
@@ -120,6 +125,15 @@ class VTermTerminal {
  private:
   static void OnOutput(const char* bytes, size_t len, void* user) {
     static_cast<VTermTerminal*>(user)->answers_.append(bytes, len);
+  }
+
+  // What `action` makes the terminal send, apart from the answers kept.
+  std::string Sent(void (*action)(VTerm*)) {
+    std::string kept = TakeAnswers();
+    action(vt_);
+    std::string sent = TakeAnswers();
+    answers_ = std::move(kept);
+    return sent;
   }
 
   static int ColorIndex(const VTermColor& color, bool isDefault) {
