@@ -86,6 +86,7 @@ auto Ask(Editor& ed, std::string_view prompt, CursorShape shape, Take take) {
 TypedLine ReadTypedLine(Editor& ed) {
   std::string answer;
   int refused = 0;
+  int lookalikes = 0;
   {
     const TrappedKeysHeld typing(ed);
     AnswerEcho echo(ed.display);
@@ -115,19 +116,20 @@ TypedLine ReadTypedLine(Editor& ed) {
         }
         echo.Put(answer.size(), static_cast<char>(c));
         answer.push_back(static_cast<char>(c));
+        if (key.scan == scan::kLookalike) ++lookalikes;
       }
     }
     echo.EndLine(answer.size());
   }
   StepPoint(ed);  // trapped keys pressed while typing run now
-  return TypedLine{answer, refused};
+  return TypedLine{answer, refused, lookalikes};
 }
 
 TypedLine AskTextItem(Editor& ed, std::string_view prompt, CursorShape shape) {
   return Ask(ed, prompt, shape, [](const TypedLine& line) -> std::optional<TypedLine> {
     auto item = ParseTextItem(line.text);
     if (!item) return std::nullopt;
-    return TypedLine{*item, line.refused};
+    return TypedLine{*item, line.refused, line.lookalikes};
   });
 }
 

@@ -70,6 +70,11 @@ constexpr std::uint8_t kDel = 83;
 // this code and scan code: it can go into neither the document nor an
 // answer, but an answer refuses it audibly.
 constexpr std::uint8_t kNoCodePageForm = 255;
+// A character typed as another code point of a code's shape (β for 225 ß, μ
+// for 230 µ): an ordinary key with that code and this scan code. The document
+// takes it as the code; a file name refuses it, because the file system
+// tells the two characters apart.
+constexpr std::uint8_t kLookalike = 254;
 }  // namespace scan
 
 // Extended codes of key combinations. A key alone gives its scan code, and so
