@@ -72,6 +72,14 @@ TEST(UnsavedChanges, AreTheDifferenceFromTheLastLoadOrSave) {
       {"F9", [](Harness& h) { h.Press({keys::F(9)}); }, true},  // blank, not what was loaded
       {"a failed save", [](Harness& h) { FileMenu(h, 2, "no/such/dir"); }, true},
       {"a save again", [](Harness& h) { FileMenu(h, 2, "pic"); }, false},
+      {"an export over the file saved",
+       [](Harness& h) {
+         h.Press({keys::F(4)});
+         h.Type("B");
+         h.Press({keys::Enter, keys::Enter});  // the name offered, the save's
+       },
+       true},
+      {"a save over the export", [](Harness& h) { FileMenu(h, 2, "pic"); }, false},
   };
   Harness h;
   for (const Action& action : actions) {

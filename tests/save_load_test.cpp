@@ -4,9 +4,12 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "core/Editor.h"
+#include "core/UnsavedChanges.h"
 #include "files/FileNames.h"
 #include "files/NameBox.h"
 #include "files/SafeWrite.h"
@@ -139,9 +142,61 @@ TEST(SaveScreen, ReplacesAFileKeepingItsPermissionBitsAndTheOldOneAsNameTilde) {
   EXPECT_EQ(ReadWholeFile("pic~"), "old contents");
   EXPECT_EQ(fs::status("pic~").permissions(), perms);
   EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 2);
-  h.Type("!");
-  Save(h, "pic");  // the first replaced content is the one kept
-  EXPECT_EQ(ReadWholeFile("pic~"), "old contents");
+}
+
+// A bulletin-board export under `name`, or under the name offered.
+void ExportTo(Harness& h, const std::string& name = "") {
+  h.Press({keys::F(4)});
+  h.Type("B");
+  h.Press({keys::Enter});
+  h.Type(name);
+  h.Press({keys::Enter});
+}
+
+// The screen file (last loaded or saved) keeps every content it loses as
+// NAME~, again and again; another file keeps the first content this run
+// replaces. An export over the screen file leaves the screen unsaved.
+TEST(SaveScreen, TheScreenFileKeepsWhatEachWriteReplaces) {
+  ScratchDir dir;
+  WriteWholeFile("pic", "original\r\n");
+  WriteWholeFile("other", "other's\r\n");
+  Harness h;
+  Load(h, "pic");
+  h.Type("A");
+  Save(h, "pic");
+  const std::string screenA = ReadWholeFile("pic");
+  EXPECT_EQ(ReadWholeFile("pic~"), "original\r\n");
+
+  ExportTo(h);  // Enter takes the name offered, the save's
+  const std::string exportA = ReadWholeFile("pic");
+  EXPECT_NE(exportA, screenA);
+  EXPECT_EQ(ReadWholeFile("pic~"), screenA) << "the saved screen is kept again";
+  EXPECT_TRUE(HasUnsavedChanges(h.editor())) << "the screen is on the disk nowhere";
+
+  Save(h, "pic");
+  EXPECT_EQ(ReadWholeFile("pic"), screenA);
+  EXPECT_EQ(ReadWholeFile("pic~"), exportA);
+  EXPECT_FALSE(HasUnsavedChanges(h.editor()));
+
+  h.Type("B");
+  Save(h, "pic");
+  EXPECT_EQ(ReadWholeFile("pic~"), screenA);
+
+  ExportTo(h, "other");
+  EXPECT_EQ(ReadWholeFile("other~"), "other's\r\n");
+  EXPECT_FALSE(HasUnsavedChanges(h.editor())) << "an export elsewhere leaves the screen saved";
+  h.Type("C");
+  ExportTo(h, "other");
+  EXPECT_EQ(ReadWholeFile("other~"), "other's\r\n") << "another file keeps its first content";
+
+  // A load makes the loaded file the screen file.
+  Load(h, "other");
+  const std::string loaded = ReadWholeFile("other");
+  h.Type("D");
+  ExportTo(h);
+  EXPECT_EQ(ReadWholeFile("other~"), loaded);
+  EXPECT_TRUE(HasUnsavedChanges(h.editor()));
+  EXPECT_EQ(h.display().bells(), 0u);
 }
 
 TEST(SaveScreen, AnExportOverTheSavedFileLosesNothingAndTheListingShowsTheCopy) {

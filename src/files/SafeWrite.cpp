@@ -625,6 +625,10 @@ std::string WriteFileSafely(std::string_view name, std::string_view bytes, KeptF
   return error;
 }
 
+std::string FileKey(std::string_view name) {
+  return KeyOf(FileToReplace(std::string(name)));
+}
+
 std::string WriteFileSafely(std::string_view name, std::string_view bytes) {
   KeptFiles kept;
   return WriteFileSafely(name, bytes, kept);

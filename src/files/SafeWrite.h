@@ -88,6 +88,10 @@ using KeptFiles = std::set<std::string>;
 // content is in /tmp/pic~.123.1".
 std::string WriteFileSafely(std::string_view name, std::string_view bytes, KeptFiles& kept);
 
+// The file that writing `name` would replace, by the name KeptFiles keeps
+// for it: its absolute path, a symbolic link to an existing file followed.
+std::string FileKey(std::string_view name);
+
 // The same for a run of one write: an existing file replaced by different
 // bytes is kept as NAME~.
 std::string WriteFileSafely(std::string_view name, std::string_view bytes);
