@@ -8,6 +8,7 @@
 #include "files/FileNames.h"
 #include "files/NameBox.h"
 #include "files/SafeWrite.h"
+#include "files/TestFault.h"
 
 namespace tg {
 
@@ -17,6 +18,7 @@ bool WriteUnderFileName(Editor& ed, std::string_view bytes, Writing what) {
   const std::string file = FileKey(path);
   const bool screenFile = file == ed.screenFile;
   if (screenFile) ed.keptFiles.erase(file);  // what it holds is kept again
+  PlantTestFault();
   const std::string error = WriteFileSafely(path, bytes, ed.keptFiles);
   if (!error.empty()) {
     ReportFileFailure(ed, "Cannot write: " + error);
