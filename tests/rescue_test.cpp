@@ -176,6 +176,7 @@ std::string RescueByFault(const Editor& ed) {
     ::setrlimit(RLIMIT_CORE, &noCore);
     const FaultRescue rescue(ed);
     const SignalWatch watch;
+    SetFaultHook(FaultRescue::Run);
     std::raise(SIGSEGV);
     ::_exit(0);
   }

@@ -17,6 +17,7 @@
 #include "editor/TitlePages.h"
 #include "files/FaultRescue.h"
 #include "files/Rescue.h"
+#include "terminal/SignalHandling.h"
 #include "terminal/TerminalConsole.h"
 
 namespace {
@@ -63,6 +64,7 @@ int main(int argc, char** argv) {
     tg::Editor editor(console, request.displayMode);
     editor.commandWords = request.words;
     const tg::FaultRescue faultRescue(editor);
+    tg::SetFaultHook(tg::FaultRescue::Run);
     try {
       tg::ShowTitlePages(editor);
       return tg::RunEditor(editor);

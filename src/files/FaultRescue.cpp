@@ -13,7 +13,6 @@
 #include "core/UnsavedChanges.h"
 #include "files/RescuePlaces.h"
 #include "files/ScreenFile.h"
-#include "terminal/SignalHandling.h"
 
 namespace tg {
 namespace {
@@ -89,7 +88,9 @@ int WriteIn(std::string_view dir, std::string_view bytes, FixedPath& path) {
   return EEXIST;
 }
 
-void RescueOnFault() noexcept {
+}  // namespace
+
+void FaultRescue::Run() noexcept {
   const Editor* ed = g_editor.load();
   if (ed == nullptr || !HasUnsavedChanges(*ed)) return;
   const std::string_view bytes = FormatInPlace(ed->doc);
@@ -122,17 +123,13 @@ void RescueOnFault() noexcept {
       .Say();
 }
 
-}  // namespace
-
 FaultRescue::FaultRescue(const Editor& ed) {
   if (g_editor.load() != nullptr) throw std::logic_error("a fault rescue exists already");
   g_places = FindRescuePlaces();
   g_editor = &ed;
-  SetFaultHook(RescueOnFault);
 }
 
 FaultRescue::~FaultRescue() {
-  SetFaultHook(nullptr);
   g_editor = nullptr;
 }
 
