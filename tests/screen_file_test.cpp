@@ -199,6 +199,21 @@ TEST(ScreenFileReader, GivesTheSameRowsHoweverTheBytesArePieced) {
   EXPECT_EQ(whole.Finish()[4], Padded("end"));
 }
 
+// Fed a byte at a time, as a pipe may deliver it, until it is done: a saved
+// screen whose codes end lines early for the reading rules is read whole,
+// by position.
+TEST(ScreenFileReader, IsNotDoneWithASavedScreenBeforeItsLastByte) {
+  Document doc;
+  for (int row = 1; row <= 24; ++row) doc.SetRow(row, "a\rb\rc");
+  const std::string bytes = FormatScreenFile(doc);
+  ScreenFileReader reader;
+  std::size_t fed = 0;
+  while (!reader.done() && fed < bytes.size())
+    reader.Feed(std::string_view(bytes).substr(fed++, 1));
+  EXPECT_EQ(fed, bytes.size());
+  for (int row = 1; row <= 24; ++row) EXPECT_EQ(reader.Finish()[row - 1], doc.Row(row)) << row;
+}
+
 TEST(ScreenFileReader, StopsAfterTheTwentyFourthLine) {
   ScreenFileReader reader;
   reader.Feed(Lines(24));
