@@ -38,6 +38,11 @@ std::atomic<FaultHook> g_faultHook{nullptr};
 static_assert(std::atomic<FaultHook>::is_always_lock_free, "a fault handler reads the hook");
 int g_wakeRead = -1;
 int g_wakeWrite = -1;
+// The faults run on a stack of their own, so that a stack overflow (a SIGSEGV
+// with no stack left to run a handler on) still gives the terminal back and
+// keeps the work. Not on the heap: the heap may be what broke.
+alignas(16) char g_faultStack[256 * 1024];
+stack_t g_previousStack{};
 std::array<struct sigaction, NSIG> g_previous{};  // by signal number
 
 void Wake() {
@@ -146,7 +151,11 @@ SignalWatch::SignalWatch() {
 
   ForEachEndingSignal(
       [](int signo) { SetHandlerUnlessIgnored(signo, OnEnding, 0, &g_previous[signo]); });
-  for (int signo : kFaultSignals) SetHandler(signo, OnFault, SA_RESETHAND, &g_previous[signo]);
+  const stack_t faultStack{.ss_sp = g_faultStack, .ss_flags = 0, .ss_size = sizeof g_faultStack};
+  sigaltstack(&faultStack, &g_previousStack);
+  for (int signo : kFaultSignals) {
+    SetHandler(signo, OnFault, SA_RESETHAND | SA_ONSTACK, &g_previous[signo]);
+  }
   SetHandlerUnlessIgnored(SIGTSTP, OnStop, SA_RESTART, &g_previous[SIGTSTP]);
   SetHandler(SIGCONT, OnContinue, SA_RESTART, &g_previous[SIGCONT]);
   SetHandler(SIGWINCH, OnResize, SA_RESTART, &g_previous[SIGWINCH]);
@@ -158,6 +167,7 @@ SignalWatch::~SignalWatch() {
   for (int signo : kFaultSignals) sigaction(signo, &g_previous[signo], nullptr);
   for (int signo : kNotedSignals) sigaction(signo, &g_previous[signo], nullptr);
   sigaction(SIGXFSZ, &g_previous[SIGXFSZ], nullptr);
+  sigaltstack(&g_previousStack, nullptr);
   close(g_wakeRead);
   close(g_wakeWrite);
   g_wakeRead = g_wakeWrite = -1;

@@ -26,7 +26,8 @@ struct SignalNotes {
 //  - the faults SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT give the terminal
 //    back (TerminalSession) at once, run the fault hook (SetFaultHook), and
 //    then take their default action, so the process ends with the usual
-//    status or core dump;
+//    status or core dump; their handler runs on a stack of its own (of the
+//    thread that made the watch), so a stack overflow is answered too;
 //  - SIGTSTP gives the terminal back and stops the process; on SIGCONT the
 //    terminal is taken over again and a resume is noted;
 //  - SIGWINCH is noted.

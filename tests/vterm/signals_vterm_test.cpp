@@ -61,7 +61,8 @@ termios FreshModes() {
 
 struct FaultCase {
   const char* name;
-  int signo;  // 0: std::bad_alloc is thrown
+  int signo;                    // that ends the program; 0: std::bad_alloc is thrown
+  const char* plant = nullptr;  // TESSELLOGRAPHER_TEST_FAULT, when not the signal's number
 };
 
 std::string PrintName(const testing::TestParamInfo<std::tuple<FaultCase, bool>>& info) {
@@ -74,7 +75,7 @@ class ProgramEnded : public testing::TestWithParam<std::tuple<FaultCase, bool>> 
 TEST_P(ProgramEnded, GivesTheTerminalBackAndRescuesUnsavedWork) {
   const auto& [fault, unsaved] = GetParam();
   ScratchDir dir;
-  const std::string planted = fault.signo == 0 ? "bad_alloc" : std::to_string(fault.signo);
+  const std::string planted = fault.plant != nullptr ? fault.plant : std::to_string(fault.signo);
   ProgramOnVTerm program(
       {.env = {"TESSELLOGRAPHER_TEST_FAULT=" + planted}, .limits = {{RLIMIT_CORE, 0}}});
   // Our own hold on the terminal, so that its modes outlive the program.
@@ -137,8 +138,9 @@ INSTANTIATE_TEST_SUITE_P(
             // Faults: rescued from the handler.
             FaultCase{"Segv", SIGSEGV}, FaultCase{"Bus", SIGBUS}, FaultCase{"Fpe", SIGFPE},
             FaultCase{"Ill", SIGILL}, FaultCase{"Abrt", SIGABRT},
+            FaultCase{"StackOverflow", SIGSEGV, "stack_overflow"},
             // An exception that nothing handles.
-            FaultCase{"BadAlloc", 0}),
+            FaultCase{"BadAlloc", 0, "bad_alloc"}),
         testing::Bool()),
     PrintName);
 
