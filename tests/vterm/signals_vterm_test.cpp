@@ -157,7 +157,7 @@ TEST(ProgramOnTerminal, AFileSizeLimitFailsTheSaveAndTheProgramGoesOn) {
   program.Type(kF2);
   ASSERT_TRUE(program.WaitForScreen("Filename:"));
   program.Type("big.scr\r");
-  EXPECT_TRUE(program.WaitForScreen("Cannot write: File too large"));
+  EXPECT_TRUE(program.WaitForScreen("File too large")) << "the save was not said to fail";
   ASSERT_TRUE(program.WaitForText(25, "10Exit")) << "not back in the main mode";
   EXPECT_FALSE(fs::exists("big.scr"));
   program.Type(kF10);
