@@ -288,6 +288,12 @@ const std::vector<Case> kUtf8 = {
     {"a\xe9" "b", {Ch('a', 30), Ch('b', 48)}},  // Latin-1, not UTF-8
     {"\xa9\xff\xc0\xaf", {}},      // stray continuation, impossible and overlong bytes
     {"\xc2\xa0", {Ch(255, 0)}},     // a no-break space in its shortest form
+    // Another code point of a code's shape types the code, marked.
+    {"\xce\xb2", {Ch(225, scan::kLookalike)}},      // β for ß
+    {"\xc3\x9f", {Ch(225, 0)}},                     // ß itself
+    {"\xce\xbc", {Ch(230, scan::kLookalike)}},      // μ for µ
+    {"\xe2\x84\xa6", {Ch(234, scan::kLookalike)}}, // the ohm sign for Ω
+    {"\x1b[946u", {Ch(225, scan::kLookalike)}},     // β as a kitty key report
     {"\xe0\x81\x81", {}},          // 'A' in three bytes: overlong
     {"\xe0\x83\xa9", {}},          // é in three bytes
     {"\xf0\x80\x81\x81", {}},      // 'A' in four bytes

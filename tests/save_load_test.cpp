@@ -6,8 +6,10 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/Editor.h"
+#include "core/UnsavedChanges.h"
 #include "files/FileNames.h"
 #include "files/NameBox.h"
 #include "files/SafeWrite.h"
@@ -191,9 +193,61 @@ TEST(SaveScreen, ReplacesAFileKeepingItsPermissionBitsAndTheOldOneAsNameTilde) {
   EXPECT_EQ(ReadWholeFile("pic~"), "old contents");
   EXPECT_EQ(fs::status("pic~").permissions(), perms);
   EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 2);
-  h.Type("!");
-  Save(h, "pic");  // the first replaced content is the one kept
-  EXPECT_EQ(ReadWholeFile("pic~"), "old contents");
+}
+
+// A bulletin-board export under `name`, or under the name offered.
+void ExportTo(Harness& h, const std::string& name = "") {
+  h.Press({keys::F(4)});
+  h.Type("B");
+  h.Press({keys::Enter});
+  h.Type(name);
+  h.Press({keys::Enter});
+}
+
+// The screen file (last loaded or saved) keeps every content it loses as
+// NAME~, again and again; another file keeps the first content this run
+// replaces. An export over the screen file leaves the screen unsaved.
+TEST(SaveScreen, TheScreenFileKeepsWhatEachWriteReplaces) {
+  ScratchDir dir;
+  WriteWholeFile("pic", "original\r\n");
+  WriteWholeFile("other", "other's\r\n");
+  Harness h;
+  Load(h, "pic");
+  h.Type("A");
+  Save(h, "pic");
+  const std::string screenA = ReadWholeFile("pic");
+  EXPECT_EQ(ReadWholeFile("pic~"), "original\r\n");
+
+  ExportTo(h);  // Enter takes the name offered, the save's
+  const std::string exportA = ReadWholeFile("pic");
+  EXPECT_NE(exportA, screenA);
+  EXPECT_EQ(ReadWholeFile("pic~"), screenA) << "the saved screen is kept again";
+  EXPECT_TRUE(HasUnsavedChanges(h.editor())) << "the screen is on the disk nowhere";
+
+  Save(h, "pic");
+  EXPECT_EQ(ReadWholeFile("pic"), screenA);
+  EXPECT_EQ(ReadWholeFile("pic~"), exportA);
+  EXPECT_FALSE(HasUnsavedChanges(h.editor()));
+
+  h.Type("B");
+  Save(h, "pic");
+  EXPECT_EQ(ReadWholeFile("pic~"), screenA);
+
+  ExportTo(h, "other");
+  EXPECT_EQ(ReadWholeFile("other~"), "other's\r\n");
+  EXPECT_FALSE(HasUnsavedChanges(h.editor())) << "an export elsewhere leaves the screen saved";
+  h.Type("C");
+  ExportTo(h, "other");
+  EXPECT_EQ(ReadWholeFile("other~"), "other's\r\n") << "another file keeps its first content";
+
+  // A load makes the loaded file the screen file.
+  Load(h, "other");
+  const std::string loaded = ReadWholeFile("other");
+  h.Type("D");
+  ExportTo(h);
+  EXPECT_EQ(ReadWholeFile("other~"), loaded);
+  EXPECT_TRUE(HasUnsavedChanges(h.editor()));
+  EXPECT_EQ(h.display().bells(), 0u);
 }
 
 TEST(SaveScreen, AnExportOverTheSavedFileLosesNothingAndTheListingShowsTheCopy) {
@@ -464,6 +518,15 @@ TEST(FileNames, CrossBetweenCodePage437AndUtf8) {
       {"\xe6\x97\xa5\xe6\x9c\xac.scr", std::nullopt, "??.scr"},  // no code page 437 form
       {"a\tb", std::nullopt, "a?b"},                             // a control code
       {"bad\xff\xc3", std::nullopt, "bad??"},                    // not UTF-8
+      // One to one: only a code's own glyph names it, never another code
+      // point of the same shape.
+      {"\xc3\x9f", "\xe1", "\xe1"},         // ß, code 225
+      {"\xce\xb2", std::nullopt, "?"},      // β, drawn like ß
+      {"\xc2\xb5", "\xe6", "\xe6"},         // µ, the micro sign, code 230
+      {"\xce\xbc", std::nullopt, "?"},      // μ, the Greek letter
+      {"\xce\xa9", "\xea", "\xea"},         // Ω, the Greek letter, code 234
+      {"\xe2\x84\xa6", std::nullopt, "?"},  // the ohm sign
+      {"\xe2\x96\xb6", std::nullopt, "?"},  // ▶, drawn like ►
   };
   for (const Case& c : cases) {
     EXPECT_EQ(EditorName(c.system), c.editor) << c.system;
@@ -517,6 +580,62 @@ TEST(LoadScreen, AStartUpNameOutsideCodePage437IsAskedFor) {
   h.Type("\x82.scr");
   h.Press({keys::Enter});
   EXPECT_EQ(h.DocRow(1), Padded("accented"));
+}
+
+// Files whose names differ only in characters of the same shape, each
+// holding its own name: a start-up name opens its own file or is asked for,
+// never another.
+struct LookalikeCase {
+  const char* name;
+  const char* onDisk;  // the file's name, UTF-8
+  bool opens;          // else the name is refused and asked for
+};
+
+class LookalikeNames : public testing::TestWithParam<LookalikeCase> {};
+
+TEST_P(LookalikeNames, OpenTheirOwnFileOrNone) {
+  ScratchDir dir;
+  for (const char* name :
+       {"\xc3\x9f", "\xce\xb2", "\xc2\xb5", "\xce\xbc", "\xce\xa9", "\xe2\x84\xa6"}) {
+    WriteWholeFile(std::string(name) + ".scr", std::string("file ") + name + "\r\n");
+  }
+  Harness h({GetParam().onDisk + std::string(".scr")});
+  if (GetParam().opens) {
+    EXPECT_EQ(h.display().bells(), 0u);
+    EXPECT_EQ(ReadWholeFile(SystemName(h.editor().fileName)),
+              std::string("file ") + GetParam().onDisk + "\r\n");
+    EXPECT_EQ(SystemName(h.editor().fileName), GetParam().onDisk + std::string(".scr"));
+    return;
+  }
+  EXPECT_EQ(h.display().bells(), 1u);
+  EXPECT_EQ(h.ScreenRow(22).substr(30, 9), "Filename:");
+  EXPECT_EQ(h.DocRow(1), Padded(""));
+}
+
+INSTANTIATE_TEST_SUITE_P(LoadScreen, LookalikeNames,
+                         testing::Values(LookalikeCase{"SharpS", "\xc3\x9f", true},
+                                         LookalikeCase{"Beta", "\xce\xb2", false},
+                                         LookalikeCase{"MicroSign", "\xc2\xb5", true},
+                                         LookalikeCase{"GreekMu", "\xce\xbc", false},
+                                         LookalikeCase{"GreekOmega", "\xce\xa9", true},
+                                         LookalikeCase{"OhmSign", "\xe2\x84\xa6", false}),
+                         test::CaseName());
+
+// A name typed as β (which the keyboard types as ß's code) would name ß's
+// file: it is refused; ß typed as itself saves as ß.
+TEST(SaveScreen, ANameTypedWithALookalikeIsRefused) {
+  ScratchDir dir;
+  Harness h;
+  Draw(h);
+  h.Press({keys::F(2), keys::F(2)});
+  h.Press({KeyEvent{225, 0, scan::kLookalike, 0}});
+  h.Type(".scr");
+  h.Press({keys::Enter});
+  EXPECT_EQ(h.display().bells(), 1u);
+  EXPECT_TRUE(fs::is_empty(dir.path()));
+  h.Type("\xe1.scr");
+  h.Press({keys::Enter});
+  EXPECT_EQ(ReadWholeFile("\xc3\x9f.scr"), FormatScreenFile(h.editor().doc));
 }
 
 TEST(LoadScreen, AnOverLongStartUpNameIsAskedFor) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -40,19 +41,25 @@ TEST(ScreenFileFormat, IsTwentyFourLinesOfEightyBytesEachEndedByCrLf) {
   EXPECT_EQ(bytes[82], '\0');
 }
 
+// Every code in every column, also those the reading rules act on (0, 10,
+// 13, 26) and a line end written into a row (13 10 in columns 79 and 80).
 TEST(ScreenFileFormat, ASavedScreenReadsBackExactly) {
-  Document doc;
-  for (int row = 1; row <= 24; ++row) {
-    std::string text;
-    for (int col = 1; col <= 80; ++col) {
-      int code = (row * 80 + col) % 256;
-      if (code == 0 || code == 10 || code == 13 || code == 26) code = '.';
-      text.push_back(static_cast<char>(code));
+  for (const int shift : {0, 7, 26, 79}) {
+    Document doc;
+    for (int row = 1; row <= 24; ++row) {
+      std::string text;
+      for (int col = 1; col <= 80; ++col)
+        text.push_back(static_cast<char>((row * 80 + col + shift) % 256));
+      doc.SetRow(row, text);
     }
-    doc.SetRow(row, text);
+    doc.Put(3, 79, 13);
+    doc.Put(3, 80, 10);
+    doc.Put(24, 80, 26);
+    const ScreenRowsText rows = Read(FormatScreenFile(doc));
+    for (int row = 1; row <= 24; ++row) {
+      EXPECT_EQ(rows[row - 1], doc.Row(row)) << "row " << row << ", codes shifted by " << shift;
+    }
   }
-  const ScreenRowsText rows = Read(FormatScreenFile(doc));
-  for (int row = 1; row <= 24; ++row) EXPECT_EQ(rows[row - 1], doc.Row(row)) << "row " << row;
 }
 
 struct ReadCase {
@@ -89,6 +96,14 @@ TEST_P(ReadingRules, GiveTheSameRowsHoweverTheBytesArePieced) {
     twoPieces.Feed(std::string_view(bytes).substr(split));
     EXPECT_EQ(twoPieces.Finish(), Expected()) << "split at " << split;
   }
+}
+
+// A file of the saved format's size and shape, `row` and `text` put in (row
+// 1 to 24, 80 characters at most), every other row blank.
+std::string SavedShape(std::map<int, std::string> texts) {
+  std::string bytes;
+  for (int row = 1; row <= 24; ++row) bytes += Padded(texts[row]) + "\r\n";
+  return bytes;
 }
 
 std::string Lines(int count) {
@@ -129,7 +144,44 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"TabsAndControlsKept", "\t\x1b[2J\x07\r", {"\t\x1b[2J\x07"}},
         ReadCase{"HighCodesKept", "\xdb\xb0\xff\r", {"\xdb\xb0\xff"}},
         ReadCase{"ThreeLines", Lines(3), LineTexts(3)},
-        ReadCase{"ThirtyLinesKeepTheFirst24", Lines(30), LineTexts(24)}),
+        ReadCase{"ThirtyLinesKeepTheFirst24", Lines(30), LineTexts(24)},
+        // The saved format is read by position, whatever the codes.
+        ReadCase{"SavedFormatKeepsEveryCode",
+                 SavedShape({{1, std::string("a\0b\rc\nd\x1a", 8)},
+                             {2, std::string(79, 'x') + "\n"},
+                             {24, std::string(78, 'z') + "\r\n"}}),
+                 {std::string("a\0b\rc\nd\x1a", 8),
+                  std::string(79, 'x') + "\n",
+                  "",
+                  "",
+                  "",
+                  "",
+                  "",
+                  "",
+                  "",
+                  "",
+                  "",
+                  "",
+                  "",
+                  "",
+                  "",
+                  "",
+                  "",
+                  "",
+                  "",
+                  "",
+                  "",
+                  "",
+                  "",
+                  std::string(78, 'z') + "\r\n"}},
+        ReadCase{"SavedFormatOfBlanksAndText", SavedShape({{5, "five"}}), {"", "", "", "", "five"}},
+        // Anything else follows the rules: a byte more, a byte less, a line
+        // end out of place.
+        ReadCase{"SavedShapeAndAByteMore", SavedShape({{1, "a\x1a"}}) + "!", {"a"}},
+        ReadCase{"SavedShapeAByteShort", SavedShape({{1, "a\x1a"}}).substr(0, 1967), {"a"}},
+        ReadCase{"SavedSizeWithALineEndOutOfPlace",
+                 SavedShape({{1, "a\x1a"}}).replace(81, 1, "x"),
+                 {"a"}}),
     test::CaseName());
 
 TEST(ScreenFileReader, GivesTheSameRowsHoweverTheBytesArePieced) {
@@ -145,6 +197,21 @@ TEST(ScreenFileReader, GivesTheSameRowsHoweverTheBytesArePieced) {
   EXPECT_EQ(whole.Finish()[2], std::string(80, 'y'));
   EXPECT_EQ(whole.Finish()[3], Padded(std::string(1, 'z') + std::string(79, 'q')));
   EXPECT_EQ(whole.Finish()[4], Padded("end"));
+}
+
+// Fed a byte at a time, as a pipe may deliver it, until it is done: a saved
+// screen whose codes end lines early for the reading rules is read whole,
+// by position.
+TEST(ScreenFileReader, IsNotDoneWithASavedScreenBeforeItsLastByte) {
+  Document doc;
+  for (int row = 1; row <= 24; ++row) doc.SetRow(row, "a\rb\rc");
+  const std::string bytes = FormatScreenFile(doc);
+  ScreenFileReader reader;
+  std::size_t fed = 0;
+  while (!reader.done() && fed < bytes.size())
+    reader.Feed(std::string_view(bytes).substr(fed++, 1));
+  EXPECT_EQ(fed, bytes.size());
+  for (int row = 1; row <= 24; ++row) EXPECT_EQ(reader.Finish()[row - 1], doc.Row(row)) << row;
 }
 
 TEST(ScreenFileReader, StopsAfterTheTwentyFourthLine) {

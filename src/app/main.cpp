@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <exception>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,14 +15,30 @@
 #include "editor/CommandLine.h"
 #include "editor/Init.h"
 #include "editor/TitlePages.h"
+#include "files/FaultRescue.h"
 #include "files/Rescue.h"
+#include "terminal/SignalHandling.h"
 #include "terminal/TerminalConsole.h"
 
 namespace {
 
+// The status of a program ended by a fault of its own (sysexits.h's EX_SOFTWARE).
+constexpr int kInternalError = 70;
+
 bool NoColorRequested() {
   const char* value = std::getenv("NO_COLOR");
   return value != nullptr && value[0] != '\0';
+}
+
+// What an exception that nothing handled says of itself.
+std::string Describe(const std::exception_ptr& error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    return e.what();
+  } catch (...) {
+    return "an exception of no known kind";
+  }
 }
 
 }  // namespace
@@ -46,14 +63,27 @@ int main(int argc, char** argv) {
                                     : tg::ColorModeFor(std::getenv("COLORTERM")));
     tg::Editor editor(console, request.displayMode);
     editor.commandWords = request.words;
+    const tg::FaultRescue faultRescue(editor);
+    tg::SetFaultHook(tg::FaultRescue::Run);
     try {
       tg::ShowTitlePages(editor);
       return tg::RunEditor(editor);
     } catch (const tg::TerminalGone& gone) {
       // The terminal is back (or gone for good): keep the work, then end.
-      tg::RescueUnsavedWork(editor);
+      if (const std::string rescue = tg::RescueUnsavedWork(editor); !rescue.empty()) {
+        std::fprintf(stderr, "tessellographer: %s\n", rescue.c_str());
+      }
       if (gone.signal != 0) tg::EndBySignal(gone.signal);
       return gone.byUser ? 0 : 1;
+    } catch (...) {
+      // Nothing should get here; what does ends the program as a hang-up
+      // does, the work kept, all said in one line.
+      const std::string error = Describe(std::current_exception());
+      console.GiveTerminalBack();
+      const std::string rescue = tg::RescueUnsavedWork(editor);
+      std::fprintf(stderr, "tessellographer: unexpected error: %s%s%s\n", error.c_str(),
+                   rescue.empty() ? "" : "; ", rescue.c_str());
+      return kInternalError;
     }
   } catch (const tg::TerminalNotUtf8& error) {
     std::fputs(error.what(), stderr);

@@ -2,14 +2,15 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 namespace tg {
 
 // The painted screen: rows 1 to 24 of exactly 80 code page 437 characters.
 // Rows 0 and 25 are always blank; they give the row operations a blank row
-// to read above the first row and below the last.
+// to read above the first row and below the last. The rows are one fixed
+// block inside the object, never on the heap, so that a signal handler can
+// still read them after a fault (the rescue of FaultRescue).
 class Document {
  public:
   static constexpr int kRows = 24;
@@ -26,7 +27,7 @@ class Document {
   }
 
   // Row `row` as 80 bytes.
-  std::string_view Row(int row) const { return rows_[row]; }
+  std::string_view Row(int row) const { return {rows_[row].data(), kCols}; }
   // Replaces row `row` (1..24) by `text`, cut to 80 characters or padded with blanks.
   void SetRow(int row, std::string_view text);
   bool RowIsBlank(int row) const;
@@ -41,7 +42,7 @@ class Document {
   bool operator==(const Document& other) const { return rows_ == other.rows_; }
 
  private:
-  std::array<std::string, kRows + 2> rows_;
+  std::array<std::array<char, kCols>, kRows + 2> rows_;
   std::uint32_t written_ = 0;
 };
 

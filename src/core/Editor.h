@@ -46,7 +46,9 @@ struct Editor {
 
   // The document and the editing position.
   Document doc;
-  Document savedDoc;  // rows 1 to 24 as last loaded or saved (see UnsavedChanges.h)
+  Document savedDoc;       // rows 1 to 24 as last loaded or saved (see UnsavedChanges.h)
+  std::string screenFile;  // the file they were loaded from or saved to (FileKey), or ""
+  bool screenFileOverwritten = false;  // an export has replaced that file since
   int cursorRow = 1;
   int cursorCol = 1;
   UndoHistory undo;  // kept across F9, which is a step of its own
@@ -73,7 +75,7 @@ struct Editor {
   BoxMark boxMark;
   SpecialBox specialBox;
   std::string fileName;
-  std::set<std::string> keptFiles;  // files whose replaced content this run kept as NAME~
+  std::set<std::string> keptFiles;  // files whose replaced content this run kept as NAME~ (FileKey)
   LineDrawState lineDraw;
   std::string workingChar;  // the box editor's last character, kept across its visits
 };

@@ -104,6 +104,7 @@ auto Ask(Editor& ed, std::string_view prompt, CursorShape shape, Take take,
 TypedLine ReadTypedLine(Editor& ed, std::string_view shownDefault) {
   std::string answer;
   int refused = 0;
+  int lookalikes = 0;
   {
     const TrappedKeysHeld typing(ed);
     AnswerEcho echo(ed.display);
@@ -141,6 +142,7 @@ TypedLine ReadTypedLine(Editor& ed, std::string_view shownDefault) {
         for (const Paste::Piece& piece : input.paste.pieces) {
           if (piece.kind == Paste::Kind::kLineBreak) break;
           type(piece.kind == Paste::Kind::kTab ? kTab : piece.code);
+          if (!piece.ownGlyph) ++lookalikes;
         }
         continue;
       }
@@ -157,12 +159,13 @@ TypedLine ReadTypedLine(Editor& ed, std::string_view shownDefault) {
         if (!answer.empty()) erase(0);
       } else {
         type(c);
+        if (key.scan == scan::kLookalike) ++lookalikes;
       }
     }
     echo.EndLine(answer.size());
   }
   StepPoint(ed);  // trapped keys pressed while typing run now
-  return TypedLine{answer, refused};
+  return TypedLine{answer, refused, lookalikes};
 }
 
 TypedLine AskTextItem(Editor& ed, std::string_view prompt, CursorShape shape,
@@ -172,7 +175,7 @@ TypedLine AskTextItem(Editor& ed, std::string_view prompt, CursorShape shape,
       [](const TypedLine& line) -> std::optional<TypedLine> {
         auto item = ParseTextItem(line.text);
         if (!item) return std::nullopt;
-        return TypedLine{*item, line.refused};
+        return TypedLine{*item, line.refused, line.lookalikes};
       },
       shownDefault);
 }

@@ -17,10 +17,13 @@ inline constexpr std::size_t kMaxAnswer = 255;
 inline constexpr const char* kRedoFromStart = "Redo from start";
 
 // A line as typed, and how many characters typed into it were refused
-// because they have no code page 437 form.
+// because they have no code page 437 form, and how many were typed as
+// another code point of a code's shape (β for ß, scan::kLookalike) or pasted
+// as a character that is not its code's own glyph, and taken as that code.
 struct TypedLine {
   std::string text;
   int refused = 0;
+  int lookalikes = 0;
 };
 
 // Reads one line typed at the display cursor, echoed through the text area

@@ -28,7 +28,7 @@ void ExportScreen(Editor& ed, int) {
   const ExportSettings settings = AskExportSettings(ed);
   const ExportLines lines = BuildExportLines(ed.doc, settings);
   AskExportFileName(ed);
-  WriteUnderFileName(ed, FormatExportFile(lines));
+  WriteUnderFileName(ed, FormatExportFile(lines), Writing::kExport);
   Redraw(ed);
   ed.leaveMode = 1;
   ed.restoreMain = 1;

@@ -37,7 +37,7 @@ std::optional<std::string> ToCodePage(std::string_view path, char missing) {
   std::string name;
   while (!path.empty()) {
     const char32_t cp = TakeCharacter(path);
-    const auto code = cp == kNotUtf8 ? std::nullopt : cp437::FromUnicode(cp);
+    const auto code = cp == kNotUtf8 ? std::nullopt : cp437::FromGlyph(cp);
     if (!code && missing == 0) return std::nullopt;
     name.push_back(code ? static_cast<char>(*code) : missing);
   }

@@ -8,10 +8,13 @@ namespace tg {
 
 // File names cross between two forms. Inside the editor a name is code page
 // 437, one byte a character, as it is typed, shown and counted (at most 12
-// characters); the file system takes names as UTF-8. Every code page 437
-// character has a UTF-8 form, so a typed name always makes a path; a name
-// read from the system has an editor form only when it is UTF-8 and each of
-// its characters is one of code page 437.
+// characters); the file system takes names as UTF-8. The two meet through
+// one table, each code and its own glyph (cp437::ToUnicode, FromGlyph), one
+// to one: every code page 437 character has a UTF-8 form, so a typed name
+// always makes a path; a name read from the system has an editor form only
+// when it is UTF-8 and each of its characters is the glyph of a code. The
+// other code points of the same shapes (β for ß, μ for µ, the ohm sign for
+// Ω) name other files and have none, so no name becomes another file's.
 
 // The path for the editor's name `name`: each character as the UTF-8 form of
 // its glyph ("\x82.scr" is "é.scr").

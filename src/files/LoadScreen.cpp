@@ -8,6 +8,7 @@
 #include "files/NameBox.h"
 #include "files/Pause.h"
 #include "files/ReadScreenFile.h"
+#include "files/SafeWrite.h"
 
 namespace tg {
 namespace {
@@ -20,11 +21,13 @@ void ReplaceRows(Editor& ed, const ScreenRowsText& rows) {
 // changed only by a file that was read to its end.
 void ReadNamedFile(Editor& ed) {
   WriteInNameBox(ed, "Reading ");
-  const ScreenFileContents file = ReadScreenFile(SystemName(ed.fileName));
+  const std::string path = SystemName(ed.fileName);
+  const ScreenFileContents file = ReadScreenFile(path);
   switch (file.status) {
     case ScreenFileContents::Status::kRead:
       ReplaceRows(ed, file.rows);
       MarkDocumentSaved(ed);
+      ed.screenFile = FileKey(path);
       break;
     case ScreenFileContents::Status::kNotFound:
       // Over the start of the row: the tail of a longer name stays visible.

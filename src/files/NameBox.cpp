@@ -46,7 +46,7 @@ std::string AskFileName(Editor& ed, std::string_view shownDefault) {
     }
     ed.display.MoveCursor(kTop + 1, kLeft + 1);
     const TypedLine answer = AskTextItem(ed, "Filename:", CursorShape::kUnderline, shownDefault);
-    if (answer.refused == 0) return answer.text;
+    if (answer.refused == 0 && answer.lookalikes == 0) return answer.text;
     ReportFileFailure(ed, kNameOutsideCodePage);
     DrawNameBox(ed);
   }

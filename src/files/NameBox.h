@@ -25,7 +25,8 @@ inline constexpr const char* kNameOutsideCodePage =
 // column 40, puts the underline cursor at row 22, column 31, writes the
 // prompt and returns the text item typed from column 40 on. A name typed
 // with characters that have no code page 437 form (refused as they were
-// typed) is not taken: the box says so and asks again.
+// typed), or typed as another character of a code's shape (β for ß, which
+// would name another file), is not taken: the box says so and asks again.
 std::string AskFileName(Editor& ed, std::string_view shownDefault);
 
 // Shows `message` in a name box widened to hold it (up to column 80), in

@@ -100,11 +100,12 @@ std::string KeyOf(const std::string& path) {
   return std::string(resolved) + "/" + base;
 }
 
-// The permission bits of a new file: everything the umask allows.
-mode_t NewFileMode() {
+// The permission bits of a new file asked to have `mode` (by default
+// everything): what the umask allows of them.
+mode_t NewFileMode(mode_t mode = 0666) {
   const mode_t mask = ::umask(022);
   ::umask(mask);
-  return 0666 & ~mask;
+  return mode & ~mask;
 }
 
 bool SameFile(const struct stat& a, const struct stat& b) {
@@ -625,18 +626,22 @@ std::string WriteFileSafely(std::string_view name, std::string_view bytes, KeptF
   return error;
 }
 
+std::string FileKey(std::string_view name) {
+  return KeyOf(FileToReplace(std::string(name)));
+}
+
 std::string WriteFileSafely(std::string_view name, std::string_view bytes) {
   KeptFiles kept;
   return WriteFileSafely(name, bytes, kept);
 }
 
-std::string CreateFileSafely(std::string_view name, std::string_view bytes) {
+std::string CreateFileSafely(std::string_view name, std::string_view bytes, mode_t mode) {
   if (std::string error = CheckName(name); !error.empty()) return error;
   const auto [dirPath, base] = SplitPath(std::string(name));
   const Fd dir(::open(dirPath.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
   if (dir.get() < 0) return Reason(errno);
   RemoveStaleTempFiles(dir.get());
-  return WriteNewFile(dir.get(), base, bytes, NewFileMode(), nullptr, Reason(EEXIST));
+  return WriteNewFile(dir.get(), base, bytes, NewFileMode(mode), nullptr, Reason(EEXIST));
 }
 
 }  // namespace tg

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <set>
 #include <string>
 #include <string_view>
@@ -88,14 +90,19 @@ using KeptFiles = std::set<std::string>;
 // content is in /tmp/pic~.123.1".
 std::string WriteFileSafely(std::string_view name, std::string_view bytes, KeptFiles& kept);
 
+// The file that writing `name` would replace, by the name KeptFiles keeps
+// for it: its absolute path, a symbolic link to an existing file followed.
+std::string FileKey(std::string_view name);
+
 // The same for a run of one write: an existing file replaced by different
 // bytes is kept as NAME~.
 std::string WriteFileSafely(std::string_view name, std::string_view bytes);
 
 // Writes `bytes` as a new file `name` and never replaces anything: the name
 // appears only with every byte written and flushed, and "File exists" is
-// returned when it is taken. Other failures as above.
-std::string CreateFileSafely(std::string_view name, std::string_view bytes);
+// returned when it is taken. The file gets the permission bits `mode` as far
+// as the umask allows. Other failures as above.
+std::string CreateFileSafely(std::string_view name, std::string_view bytes, mode_t mode = 0666);
 
 // For tests: `hook` is called with the name of each step of a write ("open",
 // "write", "cut", "flush", "read back", "rename", "restore", NAME~,

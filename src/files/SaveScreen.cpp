@@ -2,7 +2,6 @@
 
 #include "core/Editor.h"
 #include "core/Redraw.h"
-#include "core/UnsavedChanges.h"
 #include "files/NameBox.h"
 #include "files/ScreenFile.h"
 #include "files/WriteUnderFileName.h"
@@ -16,7 +15,7 @@ void SaveScreen(Editor& ed, int) {
     if (answer.empty() && ed.fileName.empty()) break;  // nothing to save under
     if (!answer.empty()) ed.fileName = answer;
     if (ed.fileName.size() > kMaxFileName) continue;
-    if (WriteUnderFileName(ed, FormatScreenFile(ed.doc))) MarkDocumentSaved(ed);
+    WriteUnderFileName(ed, FormatScreenFile(ed.doc), Writing::kScreen);
     break;
   }
   Redraw(ed);

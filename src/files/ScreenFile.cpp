@@ -38,7 +38,7 @@ bool ScreenFileKeeps(std::uint8_t code, int column) {
 
 std::string FormatScreenFile(const Document& doc) {
   std::string bytes;
-  bytes.reserve(Document::kRows * (Document::kCols + 2));
+  bytes.reserve(kSavedScreenFileBytes);
   for (int row = 1; row <= Document::kRows; ++row) {
     bytes.append(doc.Row(row));
     bytes.append("\r\n");
@@ -57,6 +57,27 @@ void ScreenFileReader::EndLine() {
 }
 
 void ScreenFileReader::Feed(std::string_view bytes) {
+  if (maybeSaved_) FeedSaved(bytes);
+  if (!done_) FeedRules(bytes);
+}
+
+void ScreenFileReader::FeedSaved(std::string_view bytes) {
+  constexpr std::size_t kLine = Document::kCols + 2;
+  for (const char c : bytes) {
+    if (savedLength_ == saved_.size()) {  // a byte more than a saved screen has
+      maybeSaved_ = false;
+      return;
+    }
+    const std::size_t column = savedLength_ % kLine;
+    if ((column == kLine - 2 && c != kCarriageReturn) || (column == kLine - 1 && c != kLineFeed)) {
+      maybeSaved_ = false;
+      return;
+    }
+    saved_[savedLength_++] = c;
+  }
+}
+
+void ScreenFileReader::FeedRules(std::string_view bytes) {
   for (std::size_t i = 0; i < bytes.size() && !done_; ++i) {
     const char c = bytes[i];
     if (c == '\0') continue;
@@ -88,7 +109,13 @@ void ScreenFileReader::Feed(std::string_view bytes) {
 }
 
 ScreenRowsText ScreenFileReader::Finish() const {
-  return rows_;
+  if (!maybeSaved_ || savedLength_ != saved_.size()) return rows_;
+  ScreenRowsText rows;
+  const std::string_view saved(saved_.data(), saved_.size());
+  for (std::size_t row = 0; row < rows.size(); ++row) {
+    rows[row] = saved.substr(row * (Document::kCols + 2), Document::kCols);
+  }
+  return rows;
 }
 
 ScreenRowsText ReadScreenRows(std::istream& in, std::size_t maxBytes) {

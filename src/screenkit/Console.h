@@ -12,10 +12,10 @@ namespace tg {
 
 // Thrown by a console whose terminal has gone: hung up or closed (end of
 // input, a read or write error: `signal` 0), or the process told to end by
-// SIGHUP, SIGTERM, SIGINT or SIGQUIT (`signal`). The terminal has been given
-// back already; the catcher may save what is unsaved and then end the process
-// (with that signal's default action when there is one). Not a
-// std::exception, so that no recovery code catches it on the way.
+// SIGHUP, SIGTERM or another signal that ends a process (`signal`). The
+// terminal has been given back already; the catcher may save what is unsaved
+// and then end the process (with that signal's default action when there is
+// one). Not a std::exception, so that no recovery code catches it on the way.
 //
 // Also thrown when the user ends the program from where the editor cannot
 // be shown (Esc 0 while the terminal is too small): `byUser` is then true,

@@ -86,14 +86,20 @@ char32_t ToUnicode(std::uint8_t code) {
   return kGlyphs[code];
 }
 
+template <typename Entries>
+std::optional<std::uint8_t> Find(const Entries& entries, char32_t ch) {
+  const auto it = std::lower_bound(entries.begin(), entries.end(), Entry{ch, 0});
+  if (it == entries.end() || it->first != ch) return std::nullopt;
+  return it->second;
+}
+
+std::optional<std::uint8_t> FromGlyph(char32_t ch) {
+  return Find(ReverseTable(), ch);
+}
+
 std::optional<std::uint8_t> FromUnicode(char32_t ch) {
-  const auto find = [ch](const auto& entries) -> std::optional<std::uint8_t> {
-    const auto it = std::lower_bound(entries.begin(), entries.end(), Entry{ch, 0});
-    if (it == entries.end() || it->first != ch) return std::nullopt;
-    return it->second;
-  };
-  if (auto code = find(ReverseTable())) return code;
-  return find(kEquivalents);
+  if (auto code = FromGlyph(ch)) return code;
+  return Find(kEquivalents, ch);
 }
 
 void AppendUtf8(std::uint8_t code, std::string& out) {

@@ -10,8 +10,12 @@ namespace tg::cp437 {
 // Codes 0 to 31 and 127 are glyphs too (smileys, card suits, arrows, ...).
 char32_t ToUnicode(std::uint8_t code);
 
-// The code page 437 code whose glyph is `ch`, if it has one: the reverse of
-// ToUnicode (a blank is always 32, never 0), and also the second code point
+// The code page 437 code whose own glyph is `ch`, if it has one: exactly the
+// reverse of ToUnicode (a blank is always 32, never 0), so that a code and
+// its glyph name each other one to one.
+std::optional<std::uint8_t> FromGlyph(char32_t ch);
+
+// The code page 437 code whose glyph is `ch` (FromGlyph), and also the second code point
 // that fonts and other character tables use for the same shape:
 //   U+25B6 ▶ and U+25C0 ◀ for 16 ► and 17 ◄;   U+25AA ▪ for 254 ■;
 //   U+03B2 β for 225 ß;   U+03BC μ for 230 µ;   U+2211 ∑ for 228 Σ;

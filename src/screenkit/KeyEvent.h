@@ -75,6 +75,11 @@ constexpr std::uint8_t kNoCodePageForm = 255;
 // code in order with the keys: the text itself is taken from the console
 // (Console::TakePaste), and no key is read from it.
 constexpr std::uint8_t kPaste = 254;
+// A character typed as another code point of a code's shape (β for 225 ß, μ
+// for 230 µ): an ordinary key with that code and this scan code. The document
+// takes it as the code; a file name refuses it, because the file system
+// tells the two characters apart.
+constexpr std::uint8_t kLookalike = 253;
 }  // namespace scan
 
 // Extended codes of key combinations. A key alone gives its scan code, and so

@@ -13,6 +13,9 @@ struct Paste {
   struct Piece {
     Kind kind = Kind::kCharacter;
     std::uint8_t code = 0;  // of a character
+    // The character was the glyph of `code` itself, not a shape drawn near
+    // it or a blank for none (cp437::IsOwnGlyph).
+    bool ownGlyph = true;
     bool operator==(const Piece&) const = default;
   };
   std::vector<Piece> pieces;

@@ -260,8 +260,8 @@ void KeyDecoder::Utf8(std::uint8_t byte, std::vector<KeyEvent>& out) {
   if (--remaining_ > 0) return;
   state_ = State::kGround;
   if (!utf8::IsCharacter(codepoint_, min_codepoint_)) return;
-  if (auto code = cp437::FromUnicode(codepoint_)) {
-    out.push_back(KeyEvent{*code, 0, 0, 0});
+  if (auto key = pckeys::TypeCharacter(codepoint_)) {
+    out.push_back(*key);
   } else {
     out.push_back(KeyEvent{0, scan::kNoCodePageForm, scan::kNoCodePageForm, 0});
   }

@@ -118,13 +118,13 @@ void PasteReader::Character(char32_t ch) {
   } else if (ch == kTab) {
     Add(Paste::Kind::kTab);
   } else if (!IsControl(ch)) {
-    Add(Paste::Kind::kCharacter, cp437::CodeForCharacter(ch));
+    Add(Paste::Kind::kCharacter, cp437::CodeForCharacter(ch), cp437::IsOwnGlyph(ch));
   }
 }
 
-void PasteReader::Add(Paste::Kind kind, std::uint8_t code) {
+void PasteReader::Add(Paste::Kind kind, std::uint8_t code, bool ownGlyph) {
   if (full()) return;
-  paste_.pieces.push_back({kind, code});
+  paste_.pieces.push_back({kind, code, ownGlyph});
 }
 
 }  // namespace tg

@@ -48,7 +48,7 @@ class PasteReader {
 
   void Text(std::uint8_t byte);
   void Character(char32_t ch);
-  void Add(Paste::Kind kind, std::uint8_t code = 0);
+  void Add(Paste::Kind kind, std::uint8_t code = 0, bool ownGlyph = true);
 
   State state_ = State::kText;
   Paste paste_;

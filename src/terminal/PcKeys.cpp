@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 
+#include "screenkit/Cp437.h"
+
 namespace tg::pckeys {
 namespace {
 
@@ -144,6 +146,13 @@ std::optional<KeyEvent> TypeAscii(std::uint8_t byte, std::uint8_t extra_mods) {
   if (byte >= kStrokes.size()) return std::nullopt;
   const Stroke stroke = kStrokes[byte];
   return Press(stroke.scan, static_cast<std::uint8_t>(stroke.mods | extra_mods));
+}
+
+std::optional<KeyEvent> TypeCharacter(char32_t ch) {
+  const auto code = cp437::FromUnicode(ch);
+  if (!code) return std::nullopt;
+  const bool ownGlyph = cp437::ToUnicode(*code) == ch;
+  return KeyEvent{*code, 0, ownGlyph ? std::uint8_t{0} : scan::kLookalike, 0};
 }
 
 }  // namespace tg::pckeys

@@ -20,4 +20,9 @@ std::optional<KeyEvent> Press(std::uint8_t scan, std::uint8_t mods);
 // (Enter) and ESC (Esc); NUL is Ctrl+2.
 std::optional<KeyEvent> TypeAscii(std::uint8_t byte, std::uint8_t extra_mods);
 
+// The key press that types `ch`, a character beyond ASCII: its code page 437
+// code (cp437::FromUnicode), with the scan code scan::kLookalike when `ch` is
+// not the code's own glyph; nothing when it has no code.
+std::optional<KeyEvent> TypeCharacter(char32_t ch);
+
 }  // namespace tg::pckeys

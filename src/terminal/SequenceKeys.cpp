@@ -185,8 +185,7 @@ std::optional<KeyEvent> KeyForCharacter(int code, std::uint8_t mods) {
   if (code <= 0) return std::nullopt;
   if (code < 0x80) return pckeys::TypeAscii(static_cast<std::uint8_t>(code), mods);
   if (const Target* target = Find(kKittyKeys, code)) return Resolve(target, mods);
-  if (auto c = cp437::FromUnicode(static_cast<char32_t>(code))) return KeyEvent{*c, 0, 0, 0};
-  return std::nullopt;
+  return pckeys::TypeCharacter(static_cast<char32_t>(code));
 }
 
 KeyDialect KeyDialectFor(const char* term) {

@@ -16,19 +16,34 @@
 namespace tg {
 namespace {
 
-constexpr std::array kEndingSignals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+// The signals whose default action ends the process, but SIGKILL, SIGXFSZ and
+// the faults; the real-time signals (ForEachEndingSignal) end it too.
+constexpr std::array kEndingSignals = {SIGHUP,  SIGINT,  SIGQUIT, SIGTERM,   SIGUSR1, SIGUSR2,
+                                       SIGPIPE, SIGALRM, SIGXCPU, SIGVTALRM, SIGPROF, SIGPOLL,
+                                       SIGPWR,  SIGSYS,  SIGTRAP, SIGSTKFLT};
 constexpr std::array kFaultSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 constexpr std::array kNotedSignals = {SIGTSTP, SIGCONT, SIGWINCH};
-constexpr std::size_t kCaughtCount =
-    kEndingSignals.size() + kFaultSignals.size() + kNotedSignals.size();
+
+template <typename Each>
+void ForEachEndingSignal(Each each) {
+  for (int signo : kEndingSignals) each(signo);
+  for (int signo = SIGRTMIN; signo <= SIGRTMAX; ++signo) each(signo);
+}
 
 // Handlers reach these, so they live outside any object.
 std::atomic<bool> g_resized{false};
 std::atomic<bool> g_resumed{false};
 std::atomic<int> g_ending{0};
+std::atomic<FaultHook> g_faultHook{nullptr};
+static_assert(std::atomic<FaultHook>::is_always_lock_free, "a fault handler reads the hook");
 int g_wakeRead = -1;
 int g_wakeWrite = -1;
-std::array<struct sigaction, kCaughtCount> g_previous{};
+// The faults run on a stack of their own, so that a stack overflow (a SIGSEGV
+// with no stack left to run a handler on) still gives the terminal back and
+// keeps the work. Not on the heap: the heap may be what broke.
+alignas(16) char g_faultStack[256 * 1024];
+stack_t g_previousStack{};
+std::array<struct sigaction, NSIG> g_previous{};  // by signal number
 
 void Wake() {
   const char byte = 0;
@@ -40,7 +55,7 @@ void Wake() {
 sigset_t HeldDuringHandlers() {
   sigset_t held;
   sigemptyset(&held);
-  for (int signo : kEndingSignals) sigaddset(&held, signo);
+  ForEachEndingSignal([&held](int signo) { sigaddset(&held, signo); });
   for (int signo : kNotedSignals) sigaddset(&held, signo);
   return held;
 }
@@ -83,6 +98,13 @@ void OnEnding(int signo) {
 
 void OnFault(int signo) {
   TerminalSession::RestoreTerminal();
+  // A second fault inside the hook (the state it reads may be what broke)
+  // goes straight to its default action.
+  static volatile sig_atomic_t faulted = 0;
+  if (faulted == 0) {
+    faulted = 1;
+    if (const FaultHook hook = g_faultHook.load()) hook();
+  }
   RaiseDefault(signo);
 }
 
@@ -127,19 +149,25 @@ SignalWatch::SignalWatch() {
   g_resumed = false;
   g_ending = 0;
 
-  std::size_t i = 0;
-  for (int signo : kEndingSignals) SetHandlerUnlessIgnored(signo, OnEnding, 0, &g_previous[i++]);
-  for (int signo : kFaultSignals) SetHandler(signo, OnFault, SA_RESETHAND, &g_previous[i++]);
-  SetHandlerUnlessIgnored(SIGTSTP, OnStop, SA_RESTART, &g_previous[i++]);
-  SetHandler(SIGCONT, OnContinue, SA_RESTART, &g_previous[i++]);
-  SetHandler(SIGWINCH, OnResize, SA_RESTART, &g_previous[i++]);
+  ForEachEndingSignal(
+      [](int signo) { SetHandlerUnlessIgnored(signo, OnEnding, 0, &g_previous[signo]); });
+  const stack_t faultStack{.ss_sp = g_faultStack, .ss_flags = 0, .ss_size = sizeof g_faultStack};
+  sigaltstack(&faultStack, &g_previousStack);
+  for (int signo : kFaultSignals) {
+    SetHandler(signo, OnFault, SA_RESETHAND | SA_ONSTACK, &g_previous[signo]);
+  }
+  SetHandlerUnlessIgnored(SIGTSTP, OnStop, SA_RESTART, &g_previous[SIGTSTP]);
+  SetHandler(SIGCONT, OnContinue, SA_RESTART, &g_previous[SIGCONT]);
+  SetHandler(SIGWINCH, OnResize, SA_RESTART, &g_previous[SIGWINCH]);
+  SetHandler(SIGXFSZ, SIG_IGN, 0, &g_previous[SIGXFSZ]);
 }
 
 SignalWatch::~SignalWatch() {
-  std::size_t i = 0;
-  for (int signo : kEndingSignals) sigaction(signo, &g_previous[i++], nullptr);
-  for (int signo : kFaultSignals) sigaction(signo, &g_previous[i++], nullptr);
-  for (int signo : kNotedSignals) sigaction(signo, &g_previous[i++], nullptr);
+  ForEachEndingSignal([](int signo) { sigaction(signo, &g_previous[signo], nullptr); });
+  for (int signo : kFaultSignals) sigaction(signo, &g_previous[signo], nullptr);
+  for (int signo : kNotedSignals) sigaction(signo, &g_previous[signo], nullptr);
+  sigaction(SIGXFSZ, &g_previous[SIGXFSZ], nullptr);
+  sigaltstack(&g_previousStack, nullptr);
   close(g_wakeRead);
   close(g_wakeWrite);
   g_wakeRead = g_wakeWrite = -1;
@@ -165,6 +193,10 @@ SignalNotes SignalWatch::TakeNotes() {
 
 int SignalWatch::ending() const {
   return g_ending.load();
+}
+
+void SetFaultHook(FaultHook hook) {
+  g_faultHook = hook;
 }
 
 void EndBySignal(int signo) {

@@ -216,9 +216,13 @@ void TerminalConsole::WriteOut(std::string_view bytes) {
   if (!written) EndSession();
 }
 
-void TerminalConsole::EndSession(int signal, bool byUser) {
+void TerminalConsole::GiveTerminalBack() noexcept {
   session_.Leave();
   gone_ = true;
+}
+
+void TerminalConsole::EndSession(int signal, bool byUser) {
+  GiveTerminalBack();
   throw TerminalGone{signal, byUser};
 }
 

@@ -50,10 +50,11 @@ class TerminalNotUtf8 : public std::runtime_error {
 // kMaxWaitingKeys pieces.
 //
 // When the terminal goes away (end of input, or an I/O error on it), or the
-// process is told to end (SIGHUP, SIGTERM, SIGINT, SIGQUIT: the handler only
-// notes it and wakes the wait), the console gives the terminal back as far as
-// it still can and throws TerminalGone from the call that found it, in the
-// program's main flow; from then on it shows nothing more.
+// process is told to end (SIGHUP, SIGTERM and every other ending signal of
+// SignalWatch: the handler only notes it and wakes the wait), the console
+// gives the terminal back as far as it still can and throws TerminalGone from
+// the call that found it, in the program's main flow; from then on it shows
+// nothing more.
 class TerminalConsole final : public Console {
  public:
   // Keys waiting to be taken beyond which the terminal is not read.
@@ -72,6 +73,11 @@ class TerminalConsole final : public Console {
   void Present() override;
   Clock::time_point Now() override;
   void SleepFor(Clock::duration duration) override;
+
+  // Gives the terminal back for good, as it was found, when the program ends
+  // another way than through TerminalGone (an unexpected error); the console
+  // shows nothing more.
+  void GiveTerminalBack() noexcept;
 
  private:
   bool KeyReady() const;

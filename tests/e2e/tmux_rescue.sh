@@ -30,9 +30,11 @@ ulimit -c 0
 if [[ $hup == ignore ]]; then trap '' HUP; else trap ':' HUP; fi
 modes=$(stty -g)
 sh -c 'echo $$ >"$0.pid"; exec "$@"' "$dir" "$@" 2>"$dir.stderr"
-echo $? >"$dir.status.new"
-mv "$dir.status.new" "$dir.status"
+status=$?
+# The modes first: the test reads them as soon as the status is there.
 if [[ $(stty -g 2>/dev/null) == "$modes" ]]; then echo restored >"$dir.modes"; fi
+echo $status >"$dir.status.new"
+mv "$dir.status.new" "$dir.status"
 exec sleep 600
 EOF
 chmod +x "$work/pane.sh"
@@ -159,11 +161,24 @@ for hup in catch ignore; do
   cases=$((cases + 2))
 done
 
-# Another user in a directory it may not write: the state directory.
-if [[ $(id -u) == 0 ]] && command -v setpriv >/dev/null; then
-  mkdir -p "$work/state"
+# Another user in a directory it may not write: the state directory. That
+# user runs a copy of the program in the scratch directory, since the build
+# may be where only its owner can go (a clone under /root).
+as_nobody() { setpriv --reuid=nobody --regid=nogroup --clear-groups "$@"; }
+if [[ $(id -u) != 0 ]] || ! command -v setpriv >/dev/null; then
+  echo "tmux_rescue.sh: skipped the other user's read-only directory: needs the superuser"
+elif ! chmod 755 "$work" || ! as_nobody test -x "$work"; then
+  echo "tmux_rescue.sh: skipped the other user's read-only directory: the user nobody" \
+    "cannot reach the scratch directory $work"
+else
+  mkdir -p "$work/state" "$work/bin"
   chown nobody "$work/state"
-  chmod 755 "$work"
+  cp "$program" "$work/bin/tessellographer"
+  chmod 755 "$work/bin" "$work/bin/tessellographer"
+  as_nobody test -x "$work/bin/tessellographer" ||
+    fail "the user nobody cannot run the copy of the program in $work/bin"
+  program_as_built=$program
+  program=$work/bin/tessellographer
   start readonly catch setpriv --reuid=nobody --regid=nogroup --clear-groups \
     env HOME=/nonexistent XDG_STATE_HOME="$work/state"
   chmod 755 "$dir"
@@ -175,9 +190,8 @@ if [[ $(id -u) == 0 ]] && command -v setpriv >/dev/null; then
   [[ $(stat -c %U "$work/state/tessellographer/RESCUE.SCR") == nobody ]] ||
     fail "readonly: the rescue file is not the user's own"
   modes_restored
+  program=$program_as_built
   cases=$((cases + 1))
-else
-  echo "tmux_rescue.sh: skipped the other user's read-only directory: needs the superuser"
 fi
 
 echo "tmux_rescue.sh: ok ($((cases + 2)) cases)"

@@ -67,7 +67,9 @@ std::vector<tg::KeyEvent> ReadText(std::string_view bytes) {
     i += n;
     if (n < length) continue;  // ill-formed or cut short: what was read is dropped
     if (const auto code = tg::cp437::FromUnicode(codePoint)) {
-      keys.push_back({*code, 0, 0, 0});
+      // A second code point of a code's shape is marked, so a file name can refuse it.
+      const bool ownGlyph = tg::cp437::ToUnicode(*code) == codePoint;
+      keys.push_back({*code, 0, ownGlyph ? std::uint8_t{0} : tg::scan::kLookalike, 0});
     } else {
       keys.push_back({0, tg::scan::kNoCodePageForm, tg::scan::kNoCodePageForm, 0});
     }

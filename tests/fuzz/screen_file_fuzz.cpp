@@ -1,6 +1,7 @@
 // The screen-file reader on arbitrary contents, fed in arbitrary pieces: the
 // result is always 24 rows of exactly 80 characters, the same whatever the
-// pieces, and the same as a plain reading of the rules byte by byte.
+// pieces, and the same as a plain reading of the rules byte by byte (or by
+// position, for a file in the saved format).
 
 #include <array>
 #include <cstdint>
@@ -15,8 +16,23 @@ namespace {
 
 using tg::test::Require;
 
+// A file in the saved format: 1,968 bytes, CR LF as bytes 81 and 82 of
+// every line.
+bool InSavedFormat(std::string_view bytes) {
+  if (bytes.size() != 24 * 82) return false;
+  for (std::size_t line = 0; line < 24; ++line) {
+    if (bytes.substr(line * 82 + 80, 2) != "\r\n") return false;
+  }
+  return true;
+}
+
 // The reading rules, written as plainly as they read.
 tg::ScreenRowsText ReadPlainly(std::string_view bytes) {
+  tg::ScreenRowsText rows;
+  if (InSavedFormat(bytes)) {  // read by position
+    for (std::size_t r = 0; r < rows.size(); ++r) rows[r] = bytes.substr(r * 82, 80);
+    return rows;
+  }
   std::vector<std::string> lines;
   std::string line;
   bool any = false;            // the line being read has begun
@@ -42,7 +58,6 @@ tg::ScreenRowsText ReadPlainly(std::string_view bytes) {
     afterLineFeed = c == 10;
   }
   if (any) lines.push_back(line);
-  tg::ScreenRowsText rows;
   for (std::size_t r = 0; r < rows.size(); ++r) {
     rows[r] = r < lines.size() ? lines[r].substr(0, 80) : "";
     rows[r].resize(80, ' ');

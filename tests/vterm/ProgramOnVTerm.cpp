@@ -26,6 +26,10 @@ ProgramOnVTerm::ProgramOnVTerm(const Setup& setup) : term_(25, 80, setup.utf8, s
       const std::size_t equals = setting.find('=');
       setenv(setting.substr(0, equals).c_str(), setting.substr(equals + 1).c_str(), 1);
     }
+    for (const auto& [resource, value] : setup.limits) {
+      const rlimit limit{value, value};
+      if (setrlimit(resource, &limit) != 0) _exit(126);
+    }
     const std::string program = ProgramPath();
     execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
     _exit(127);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <sys/resource.h>
 #include <sys/types.h>
 
 #include <chrono>
@@ -7,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "vterm/VTermTerminal.h"
@@ -18,10 +20,14 @@
 // from term() after Pump()ing the program's output into it.
 class ProgramOnVTerm {
  public:
+  // A resource limit (setrlimit) and its value, soft and hard.
+  using Limit = std::pair<int, rlim_t>;
+
   struct Setup {
     bool utf8 = true;              // the terminal decodes UTF-8
     std::vector<std::string> env;  // NAME=VALUE set for the program
     bool altScreen = true;         // the terminal has an alternate screen
+    std::vector<Limit> limits;     // resource limits lowered for the program
   };
 
   // Starts the program with no arguments, in a terminal that decodes UTF-8
