@@ -27,6 +27,7 @@ static void PrintTo(const Paste& paste, std::ostream* os) {
         *os << "<tab>";
         break;
       case Paste::Kind::kCharacter:
+        if (!piece.ownGlyph) *os << "~";  // drawn near, or a blank for none
         if (piece.code >= 32 && piece.code < 127) {
           *os << static_cast<char>(piece.code);
         } else {
@@ -53,6 +54,13 @@ Paste Pieces(std::string_view text) {
       paste.pieces.push_back({Paste::Kind::kCharacter, static_cast<std::uint8_t>(c)});
     }
   }
+  return paste;
+}
+
+// `paste` with the characters at `places` marked as not their code's own
+// glyph: a shape drawn near, or a blank for none.
+Paste NotOwn(Paste paste, std::initializer_list<std::size_t> places) {
+  for (const std::size_t place : places) paste.pieces.at(place).ownGlyph = false;
   return paste;
 }
 
@@ -94,7 +102,9 @@ const std::vector<TextCase> kTextCases = {
      Pieces("\xc4\xba\x82\xb0")},
     {"the glyphs of codes 9 and 10 are characters", "\xe2\x97\x8b\xe2\x97\x99",
      Paste{{{Paste::Kind::kCharacter, 9}, {Paste::Kind::kCharacter, 10}}}},
-    {"no form is a blank", "a\xe6\x97\xa5" "b\xf0\x9f\x98\x80" "c", Pieces("a b c")},
+    {"no form near is a blank", "a\xe6\x97\xa5" "b\xe2\x98\x83" "c", NotOwn(Pieces("a b c"), {1, 3})},
+    {"the nearest shapes: heavy, rounded, curly, a dash", "\xe2\x94\x81\xe2\x95\xad\xe2\x80\x99\xe2\x80\x93",
+     NotOwn(Pieces("\xcd\xda'-"), {0, 1, 2, 3})},
     {"broken UTF-8 is dropped", "\xe2\x94x\xff\xc0\xafy\x80z", Pieces("xyz")},
 };
 // clang-format on

@@ -622,20 +622,36 @@ INSTANTIATE_TEST_SUITE_P(LoadScreen, LookalikeNames,
                          test::CaseName());
 
 // A name typed as β (which the keyboard types as ß's code) would name ß's
-// file: it is refused; ß typed as itself saves as ß.
-TEST(SaveScreen, ANameTypedWithALookalikeIsRefused) {
-  ScratchDir dir;
-  Harness h;
-  Draw(h);
-  h.Press({keys::F(2), keys::F(2)});
-  h.Press({KeyEvent{225, 0, scan::kLookalike, 0}});
-  h.Type(".scr");
-  h.Press({keys::Enter});
-  EXPECT_EQ(h.display().bells(), 1u);
-  EXPECT_TRUE(fs::is_empty(dir.path()));
-  h.Type("\xe1.scr");
-  h.Press({keys::Enter});
-  EXPECT_EQ(ReadWholeFile("\xc3\x9f.scr"), FormatScreenFile(h.editor().doc));
+// file: it is refused, and so is a pasted character that is not its code's
+// own glyph (β, or a heavy line drawn as a double one); ß typed as itself
+// saves as ß.
+TEST(SaveScreen, ANameWithALookalikeIsRefused) {
+  const struct {
+    const char* what;
+    std::function<void(Harness&)> name;
+  } ways[] = {
+      {"typed",
+       [](Harness& h) {
+         h.Press({KeyEvent{225, 0, scan::kLookalike, 0}});
+       }},
+      {"pasted", [](Harness& h) { h.Paste("\xce\xb2"); }},
+      {"pasted near", [](Harness& h) { h.Paste("\xe2\x94\x81"); }},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.what);
+    ScratchDir dir;
+    Harness h;
+    Draw(h);
+    h.Press({keys::F(2), keys::F(2)});
+    way.name(h);
+    h.Type(".scr");
+    h.Press({keys::Enter});
+    EXPECT_EQ(h.display().bells(), 1u);
+    EXPECT_TRUE(fs::is_empty(dir.path()));
+    h.Type("\xe1.scr");
+    h.Press({keys::Enter});
+    EXPECT_EQ(ReadWholeFile("\xc3\x9f.scr"), FormatScreenFile(h.editor().doc));
+  }
 }
 
 TEST(LoadScreen, AnOverLongStartUpNameIsAskedFor) {

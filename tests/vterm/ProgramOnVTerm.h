@@ -33,7 +33,7 @@ class ProgramOnVTerm {
   // Starts the program with no arguments, in a terminal that decodes UTF-8
   // or not, with the variables `env` (NAME=VALUE) set.
   explicit ProgramOnVTerm(bool utf8 = true, const std::vector<std::string>& env = {})
-      : ProgramOnVTerm(Setup{utf8, env}) {}
+      : ProgramOnVTerm(Setup{utf8, env, true, {}}) {}
   explicit ProgramOnVTerm(const Setup& setup);
   ~ProgramOnVTerm();  // a program still running is killed
   ProgramOnVTerm(const ProgramOnVTerm&) = delete;

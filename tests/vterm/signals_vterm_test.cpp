@@ -148,7 +148,10 @@ INSTANTIATE_TEST_SUITE_P(
 // the save is reported as failed and editing goes on.
 TEST(ProgramOnTerminal, AFileSizeLimitFailsTheSaveAndTheProgramGoesOn) {
   ScratchDir dir;
-  ProgramOnVTerm program({.limits = {{RLIMIT_FSIZE, 1000}, {RLIMIT_CORE, 0}}});
+  ProgramOnVTerm program({.utf8 = true,
+                          .env = {},
+                          .altScreen = true,
+                          .limits = {{RLIMIT_FSIZE, 1000}, {RLIMIT_CORE, 0}}});
   ASSERT_TRUE(program.StartEditing());
   program.Type("big");
   ASSERT_TRUE(program.WaitForText(1, "big"));

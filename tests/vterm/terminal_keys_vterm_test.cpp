@@ -54,7 +54,7 @@ class ExitTest : public testing::TestWithParam<bool> {};
 // the shell's next prompt.
 TEST_P(ExitTest, LeavesNoPictureAndTheKeypadAsItWas) {
   const bool altScreen = GetParam();
-  ProgramOnVTerm program({.utf8 = true, .env = {kXterm}, .altScreen = altScreen});
+  ProgramOnVTerm program({.utf8 = true, .env = {kXterm}, .altScreen = altScreen, .limits = {}});
   program.term().Feed("$ tessellographer\r\n");
   const std::string plainEnter = KeypadEnter(program.term());
   ASSERT_NE(plainEnter, "\x1bOM");
@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Terminals, ExitTest, testing::Bool(),
 
 // Esc then 0 is F10 where F10 is the terminal's own: the exit question.
 TEST(ProgramOnTerminal, EscThenZeroAsksTheExitQuestion) {
-  ProgramOnVTerm program({.utf8 = true, .env = {kXterm}});
+  ProgramOnVTerm program({.utf8 = true, .env = {kXterm}, .altScreen = true, .limits = {}});
   ASSERT_TRUE(program.StartEditing());
   program.Type(
       "\x1b"
@@ -107,7 +107,7 @@ TEST(ProgramOnTerminal, EscThenZeroEndsTheProgramFromTheSizeNotice) {
   for (const bool unsaved : {false, true}) {
     SCOPED_TRACE(unsaved ? "unsaved work" : "nothing to save");
     ScratchDir dir;
-    ProgramOnVTerm program({.utf8 = true, .env = {kXterm}});
+    ProgramOnVTerm program({.utf8 = true, .env = {kXterm}, .altScreen = true, .limits = {}});
     ASSERT_TRUE(program.StartEditing());
     if (unsaved) {
       program.Type("keep me");
@@ -137,8 +137,10 @@ TEST(ProgramOnTerminal, EscThenZeroEndsTheProgramFromTheSizeNotice) {
 // title page's yellow on blue is the one that a terminal's own palette can
 // make hard to read.)
 TEST(ProgramOnTerminal, TrueColorShowsTheVgaColours) {
-  ProgramOnVTerm indexed({.utf8 = true, .env = {kXterm, "COLORTERM="}});
-  ProgramOnVTerm direct({.utf8 = true, .env = {kXterm, "COLORTERM=truecolor"}});
+  ProgramOnVTerm indexed(
+      {.utf8 = true, .env = {kXterm, "COLORTERM="}, .altScreen = true, .limits = {}});
+  ProgramOnVTerm direct(
+      {.utf8 = true, .env = {kXterm, "COLORTERM=truecolor"}, .altScreen = true, .limits = {}});
   for (ProgramOnVTerm* program : {&indexed, &direct}) {
     ASSERT_TRUE(program->WaitForScreen("Tessellographer - Version"));
     Settle(*program);
