@@ -222,9 +222,8 @@ std::vector<std::string> LineTexts(int first, int last) {
 CharacterNote Nearest(std::u32string text, int code, int count, TextPosition first) {
   return {std::move(text), Became::kNearest, static_cast<std::uint8_t>(code), count, first};
 }
-CharacterNote Blank(std::u32string text, int count, TextPosition first,
-                    std::optional<std::uint8_t> code = std::nullopt) {
-  return {std::move(text), Became::kBlank, code, count, first};
+CharacterNote Blank(std::u32string text, int count, TextPosition first) {
+  return {std::move(text), Became::kBlank, std::nullopt, count, first};
 }
 CharacterNote Dropped(std::u32string text, int count, TextPosition first) {
   return {std::move(text), Became::kDropped, std::nullopt, count, first};
@@ -378,17 +377,16 @@ INSTANTIATE_TEST_SUITE_P(
                    std::nullopt,
                    {},
                    {0, 0, {1}, 82}},
-        // Codes a screen file does not keep: a 13 would end the line, a 26
-        // the file, and a 10 in column 80 would join the line to the next.
-        ImportCase{"NoteAndArrowNotKeptInAScreenFile",
+        // The codes the reading rules act on are kept: the screen file is
+        // written in the saved format, which is read by position.
+        ImportCase{"NoteAndArrowKept",
                    "\u266A\u2192\uFFEB\u25D9\u21D2",
-                   {Codes({' ', ' ', ' ', 10, ' '})},
-                   {Blank(U"\u266A", 1, {1, 1}, 13), Blank(U"\u2192", 1, {1, 2}, 26),
-                    Blank(U"\uFFEB", 1, {1, 3}, 26), Blank(U"\u21D2", 1, {1, 5}, 26)}},
-        ImportCase{"InverseCircleNotKeptInColumn80",
+                   {Codes({13, 26, 26, 10, 26})},
+                   {Nearest(U"\u21D2", 26, 1, {1, 5})}},
+        ImportCase{"InverseCircleKeptInColumn80",
                    std::string(78, '.') + "\u25D9\u25D9\n\u25D9",
-                   {std::string(78, '.') + Codes({10, ' '}), Codes({10})},
-                   {Blank(U"\u25D9", 1, {1, 80}, 10)}},
+                   {std::string(78, '.') + Codes({10, 10}), Codes({10})},
+                   {}},
         // Found by the fuzz target: the zero-width space that closes the
         // noted letter was noted too.
         ImportCase{"StrictStopsBeforeWhatClosesTheCharacter",
@@ -466,15 +464,6 @@ INSTANTIATE_TEST_SUITE_P(
         NoteLineCase{"NoShape", Blank(U"\u2603", 1, {1, 4}), false,
                      "art.txt:1:4: ☃ U+2603 SNOWMAN, once: no code page 437 shape comes near; "
                      "left blank"},
-        NoteLineCase{"Code13NotKept", Blank(U"\u266A", 2, {2, 1}, 13), false,
-                     "art.txt:2:1: ♪ U+266A EIGHTH NOTE, 2 times: its code 13 would end the line "
-                     "in a screen file; left blank"},
-        NoteLineCase{"Code26NotKept", Blank(U"\u21D2", 1, {1, 1}, 26), false,
-                     "art.txt:1:1: ⇒ U+21D2 RIGHTWARDS DOUBLE ARROW, once: its code 26 would end "
-                     "a screen file; left blank"},
-        NoteLineCase{"Code10NotKept", Blank(U"\u25D9", 1, {1, 80}, 10), false,
-                     "art.txt:1:80: ◙ U+25D9 INVERSE WHITE CIRCLE, once: its code 10 in column 80 "
-                     "would join the line to the next in a screen file; left blank"},
         NoteLineCase{"LoneMark", Dropped(U"\u0301", 1, {2, 9}), false,
                      "art.txt:2:9: ◌́ U+0301 COMBINING ACUTE ACCENT, once: a mark with nothing to "
                      "join; dropped"},
@@ -522,11 +511,10 @@ std::string Format(const ScreenRowsText& rows) {
   return FormatScreenFile(doc);
 }
 
-// Every code comes back from the text, with or without trimming, but those
-// a screen file does not keep: code 0, shown as a blank, comes back as the
-// blank 32; 13, 26 and a 10 in column 80 are noted and become blanks, so
-// that the screen file written from the rows reads back as them. Nothing
-// else is noted: every glyph takes one cell and is its own code.
+// Every code comes back from the text, with or without trimming, but code 0,
+// shown as a blank, which comes back as the blank 32; 10, 13 and 26 too, in
+// any column, and the screen file written from the rows reads back as them.
+// Nothing is noted: every glyph takes one cell and is its own code.
 TEST(Utf8RoundTrip, EveryCodeComesBackThroughTheText) {
   ScreenRowsText rows = EveryCode();
   rows[5][79] = 10;
@@ -545,17 +533,15 @@ TEST(Utf8RoundTrip, EveryCodeComesBackThroughTheText) {
       EXPECT_EQ(note.became, Became::kBlank);
       refused.insert(note.code.value_or(-1));
     }
-    EXPECT_EQ(changed, (std::set<int>{0, 10, 13, 26})) << "trim " << trim;
-    EXPECT_EQ(refused, (std::set<int>{10, 13, 26})) << "trim " << trim;
+    EXPECT_EQ(changed, (std::set<int>{0})) << "trim " << trim;
+    EXPECT_EQ(refused, (std::set<int>{})) << "trim " << trim;
     EXPECT_EQ(Read(Format(back.rows)), back.rows) << "trim " << trim;
   }
 }
 
-// A screen file goes through the text and comes back byte for byte, for each
-// code that a screen file keeps: a file holding 0, 10, 13 or 26 does not read
-// as itself (a 0 is dropped, a 13 ends the line, a 26 the file, and a 10 in
-// column 80 joins the line to the next). Whatever the code, the import writes
-// a file that reads as itself.
+// A saved screen file goes through the text and comes back byte for byte,
+// whatever the code, but code 0, shown as a blank (it comes back as 32).
+// Whatever the code, the import writes a file that reads as itself.
 TEST(Utf8RoundTrip, AScreenFileComesBackByteForByte) {
   std::set<int> changed;
   for (int code = 0; code < 256; ++code) {
@@ -573,7 +559,7 @@ TEST(Utf8RoundTrip, AScreenFileComesBackByteForByte) {
     if (back != file) changed.insert(code);
     EXPECT_EQ(Format(Read(back)), back) << "code " << code;
   }
-  EXPECT_EQ(changed, (std::set<int>{0, 10, 13, 26}));
+  EXPECT_EQ(changed, (std::set<int>{0}));
 }
 
 }  // namespace

@@ -59,20 +59,6 @@ std::string CodeShown(std::uint8_t code) {
   return shown + " (" + std::to_string(code) + ")";
 }
 
-// Why a screen file cannot keep `code` where it stood.
-std::string NotKept(std::uint8_t code) {
-  switch (code) {
-    case 13:
-      return "its code 13 would end the line in a screen file";
-    case 26:
-      return "its code 26 would end a screen file";
-    case 10:
-      return "its code 10 in column 80 would join the line to the next in a screen file";
-    default:
-      return "a screen file cannot keep its code " + std::to_string(code);
-  }
-}
-
 std::string Became(const CharacterNote& note, const UnicodeData& unicode, bool strict) {
   using B = CharacterNote::Became;
   std::string what;
@@ -82,7 +68,7 @@ std::string Became(const CharacterNote& note, const UnicodeData& unicode, bool s
                     : "drawn as " + CodeShown(*note.code);
       break;
     case B::kBlank:
-      what = note.code ? NotKept(*note.code) : "no code page 437 shape comes near";
+      what = "no code page 437 shape comes near";
       break;
     case B::kDropped:
       what = unicode.CellsOf(note.text[0]) == UnicodeData::Cells::kJoins

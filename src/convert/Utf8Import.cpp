@@ -214,7 +214,7 @@ void Utf8TextReader::Close() {
     }
   }
   const int column = cluster.column - left + 1;
-  if (!code || !ScreenFileKeeps(*code, column)) {
+  if (!code) {
     Note(shown, Became::kBlank, code, cluster.column);
     code = kBlank;
   } else if (nearest) {

@@ -25,8 +25,7 @@ struct TextPosition {
 struct CharacterNote {
   enum class Became {
     kNearest,  // drawn as `code`, the code page 437 character nearest in shape
-    kBlank,    // no shape comes near (`code` empty), or the screen file cannot
-               // keep the code in its column (`code` the code): a blank
+    kBlank,    // no shape comes near (`code` empty): a blank
     kDropped,  // a combining mark with nothing to join, or a character that
                // takes no cell (a zero-width space, a direction mark)
   };
@@ -80,10 +79,10 @@ struct TextImportOptions {
 //   Form C): "e" and a combining acute are "é". A mark with nothing to join
 //   and a character that takes no cell are dropped and noted.
 // - A character becomes the code whose glyph it is, or else the code nearest
-//   in shape (cp437::NearestCode), noted; with nothing near, or with a code
-//   that a screen file does not keep in its column (ScreenFileKeeps), it
-//   becomes a blank, noted. The second cell of a wide character is a blank.
-//   With `strict` the reading stops at the first character noted.
+//   in shape (cp437::NearestCode), noted; with nothing near it becomes a
+//   blank, noted. Every code is kept, 10, 13 and 26 too: the screen file
+//   written is in the saved format, which is read by position. The second cell of a wide character
+//   is a blank. With `strict` the reading stops at the first character noted.
 // - Bytes that are not UTF-8 (a byte that cannot start a character, a
 //   character broken off or cut off by the end of the text, an overlong
 //   form, a surrogate, a code past U+10FFFF) stop the reading, and

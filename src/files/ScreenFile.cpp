@@ -30,12 +30,6 @@ std::size_t NextSignificant(std::string_view bytes, std::size_t from) {
 
 }  // namespace
 
-bool ScreenFileKeeps(std::uint8_t code, int column) {
-  const char c = static_cast<char>(code);
-  if (c == '\0' || c == kCarriageReturn || c == kEndOfFile) return false;
-  return c != kLineFeed || column < Document::kCols;
-}
-
 std::string FormatScreenFile(const Document& doc) {
   std::string bytes;
   bytes.reserve(kSavedScreenFileBytes);

@@ -18,12 +18,6 @@ using ScreenRowsText = std::array<std::string, Document::kRows>;
 // byte, each followed by bytes 13 and 10; nothing else (1,968 bytes).
 std::string FormatScreenFile(const Document& doc);
 
-// Whether a screen file that holds `code` in column `column` (1 to 80) reads
-// it back there. Not so for 0 (dropped), 13 (it ends the line), 26 (it ends
-// the file), nor for 10 in column 80 (with the line's end after it, it joins
-// the line to the next one).
-bool ScreenFileKeeps(std::uint8_t code, int column);
-
 // The size of a screen file as the editor writes it.
 inline constexpr std::size_t kSavedScreenFileBytes = Document::kRows * (Document::kCols + 2);
 

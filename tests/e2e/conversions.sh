@@ -110,7 +110,6 @@ printf 'keep me' >kept.scr
 printf 'ab\xffcd\n' >latin1.txt
 head -c 4096 "$program" >binary.dat
 printf 'hi \xe2\x98\x83 x\n' >snowman.txt
-printf 'A \xe2\x86\x92 B\n' >arrow.txt
 printf '\xe2\x94\x8f\xe2\x94\x93\n' >heavy.txt
 
 # args | status | what the one line on stderr holds | a file that must not appear
@@ -132,7 +131,6 @@ cases=(
   "--import utf8 adir d.scr|1|tessellographer: adir: Is a directory|d.scr"
   "--import utf8 --strict snowman.txt s.scr|3|snowman.txt:1:4: ☃ U+2603 SNOWMAN: no code page 437 shape comes near; nothing written|s.scr"
   "--import utf8 --strict snowman.txt kept.scr|3|snowman.txt:1:4: ☃ U+2603|"
-  "--import utf8 --strict arrow.txt a.scr|3|arrow.txt:1:3: → U+2192 RIGHTWARDS ARROW: its code 26 would end a screen file; nothing written|a.scr"
   "--import utf8 --strict heavy.txt h.scr|3|heavy.txt:1:1: ┏ U+250F BOX DRAWINGS HEAVY DOWN AND RIGHT: no code page 437 form (╔ (201) is nearest); nothing written|h.scr"
   "--import utf8 --from 0,1 heavy.txt h.scr|2|--from takes LINE,COLUMN, both from 1, not '0,1'|h.scr"
   "--import utf8 --from x heavy.txt h.scr|2|--from takes LINE,COLUMN|h.scr"

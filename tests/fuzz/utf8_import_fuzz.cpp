@@ -184,7 +184,7 @@ class PlainReading {
       }
       const int screenColumn = c.column - left + 1;
       bool go = true;
-      if (!code || !tg::ScreenFileKeeps(*code, screenColumn)) {
+      if (!code) {
         go = Note(shown, Became::kBlank, code, {l + 1, c.column + 1});
         code = 32;
       } else if (nearest) {
