@@ -6,6 +6,8 @@
 #include <string_view>
 
 namespace tg {
+
+#ifdef TG_TEST_HOOKS
 namespace {
 
 volatile bool g_deeper = true;  // so that the compiler sees an end to the recursion
@@ -17,6 +19,7 @@ volatile bool g_deeper = true;  // so that the compiler sees an end to the recur
 }
 
 }  // namespace
+#endif
 
 void PlantTestFault() {
 #ifdef TG_TEST_HOOKS
