@@ -14,7 +14,7 @@ cd "$here"
 scripts/ensure-packages.sh cmake g++ make pkg-config libgtest-dev libvterm-dev \
   libbenchmark-dev tmux ncurses-bin ncurses-term kitty-terminfo bwbasic ansilove \
   libansilove-dev libpng-dev libicu-dev clang libclang-rt-14-dev clang-format acl attr mandoc man-db lintian \
-  dpkg-dev bash-completion xterm xvfb xdotool xsel x11-apps x11-xserver-utils imagemagick \
+  dpkg-dev bash-completion xterm xvfb xdotool xsel x11-apps x11-utils x11-xserver-utils imagemagick \
   rxvt-unicode stterm mlterm lxterminal kitty alacritty screen libgl1-mesa-dri fonts-dejavu-core
 jobs=$(nproc)
 
