@@ -20,7 +20,7 @@ shift
 
 ./test.sh packages
 jobs=$(nproc)
-cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DTG_SANITIZE=ON -DTG_BUILD_BENCH=ON >/dev/null
+cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DTG_SANITIZE=ON -DTG_BUILD_BENCH=ON -DTG_WERROR=ON >/dev/null
 cmake --build build-test -j"$jobs" >/dev/null
 
 work=$(mktemp -d)
@@ -32,7 +32,7 @@ tmux_name="tg-soak-$$"
 tmux_socket=""
 fail() {
   echo "soak.sh: $*" >&2
-  if declare -F show_x >/dev/null; then show_x; fi
+  if declare -F x11_show >/dev/null; then x11_show; fi
   exit 2
 }
 cleanup() {
@@ -41,7 +41,7 @@ cleanup() {
     tmux -S "$tmux_socket" kill-server 2>/dev/null || true
     rm -f "$tmux_socket" # tmux leaves it
   fi
-  if declare -F stop_x >/dev/null; then stop_x; fi
+  if declare -F x11_cleanup >/dev/null; then x11_cleanup; fi
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -54,9 +54,10 @@ done
 # shellcheck source=tests/e2e/x11_lib.sh
 source "$here/tests/e2e/x11_lib.sh"
 # DISPLAY stays set for the suite, as on a desktop: the tests must use their own.
-start_x_server || fail "no X server could be started: $(head -c 300 "$work/xvfb.log")"
-start_x_client xterm env HOME="$work" xterm -e top -d 0.2
-wait_for_window xterm "$x_client_pid"
+x11_start_server || fail "no X server could be started: $x11_why"
+x11_client xterm env HOME="$work" xterm -e top -d 0.2
+xterm_pid=$x11_pid
+x11_wait_window xterm "$xterm_pid"
 # A tmux server on a socket of its own name, in the directory where a
 # user's own tmux keeps its sockets.
 tmux -L "$tmux_name" -f /dev/null new-session -d -s soak -x 120 -y 40 "top -d 0.2"
@@ -81,8 +82,8 @@ for ((run = 1; run <= runs; run++)); do
   echo "soak.sh: run $run of $runs: ${#failed[@]} failed in $((SECONDS - started)) s" \
     "(log: build-test/soak/run-$run.log)"
   # The load must have lasted the run, or the run proved less than it says.
-  for pid in "${busy[@]}"; do running "$pid" || fail "a busy loop ended during run $run"; done
-  if ! running "$x_server" || ! running "$x_client_pid"; then
+  for pid in "${busy[@]}"; do x11_running "$pid" || fail "a busy loop ended during run $run"; done
+  if ! x11_running "$x11_server" || ! x11_running "$xterm_pid"; then
     fail "the second X server or its xterm ended during run $run"
   fi
   tmux -L "$tmux_name" has-session -t soak 2>/dev/null || fail "the second tmux server ended during run $run"

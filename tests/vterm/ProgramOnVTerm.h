@@ -76,6 +76,11 @@ class ProgramOnVTerm {
   // next key or signal. Keys typed before must have been taken (their effect
   // shown), or the program may not have woken for them yet.
   bool WaitsForKey() const;
+  // Shows what the program still writes, until it waits for a key; false
+  // after a minute (or once it has ended).
+  bool Settle() {
+    return WaitFor([&] { return WaitsForKey(); });
+  }
 
   // Gets past the two title pages to the editor's label line.
   bool StartEditing();

@@ -28,12 +28,6 @@ constexpr std::string_view kF2 = "\x1bOQ", kF4 = "\x1bOS", kF6 = "\x1b[17~", kF7
                            kShiftF7 = "\x1b[18;2~", kF10 = "\x1b[21~", kDown = "\x1b[B";
 constexpr std::string_view kMenuLabels = "1Help   2Save   3Load   4Dir";
 
-// Shows whatever the program still writes, until it waits for a key.
-void Settle(ProgramOnVTerm& program) {
-  ASSERT_TRUE(program.WaitFor([&] { return program.WaitsForKey(); }))
-      << "the program never settled";
-}
-
 bool Exited(const std::optional<int>& status, int code) {
   return status && WIFEXITED(*status) && WEXITSTATUS(*status) == code;
 }
@@ -76,7 +70,7 @@ TEST(ProgramOnTerminal, RedrawShowsExactlyTheDisplayAfterAScribble) {
     program.Type(c.mode);
     ASSERT_TRUE(program.WaitForScreen("World"));
     ASSERT_TRUE(program.WaitForText(25, c.label));
-    ASSERT_NO_FATAL_FAILURE(Settle(program));
+    ASSERT_TRUE(program.Settle());
     const std::string shown = program.term().Snapshot();
 
     program.term().Feed(kScribble);
