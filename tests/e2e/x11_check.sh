@@ -33,6 +33,7 @@ trap cleanup EXIT
 source "$(dirname "${BASH_SOURCE[0]}")/x11_lib.sh"
 
 # Another X server with an xterm on it, as another test or another user has.
+: >"$work/other.display" # there before the server writes to it, for the wait
 Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$work/other.display" 2>/dev/null &
 other_server=$!
 other_display_known() { (($(wc -l <"$work/other.display") >= 1)) || ! x11_running "$other_server"; }
