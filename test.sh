@@ -7,15 +7,17 @@
 # mlterm, lxterminal, kitty, alacritty, tmux and screen), the install
 # rules, the manual page, the bash completion and the Debian package
 # (installed and removed again through dpkg when run as root), and each fuzz
-# target for a short, fixed number of inputs.
+# target for a short, fixed number of inputs. `./test.sh packages` only
+# installs what the tests need (scripts/soak.sh uses it).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 cd "$here"
 scripts/ensure-packages.sh cmake g++ make pkg-config libgtest-dev libvterm-dev \
   libbenchmark-dev tmux ncurses-bin ncurses-term kitty-terminfo bwbasic ansilove \
   libansilove-dev libpng-dev libicu-dev clang libclang-rt-14-dev clang-format acl attr mandoc man-db lintian \
-  dpkg-dev bash-completion xterm xvfb xdotool xsel x11-apps x11-xserver-utils imagemagick \
+  dpkg-dev bash-completion xterm xvfb xdotool xsel x11-apps x11-utils x11-xserver-utils imagemagick \
   rxvt-unicode stterm mlterm lxterminal kitty alacritty screen libgl1-mesa-dri fonts-dejavu-core
+[[ ${1:-} == packages ]] && exit 0
 jobs=$(nproc)
 
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DTG_SANITIZE=ON -DTG_BUILD_BENCH=ON -DTG_WERROR=ON

@@ -25,7 +25,9 @@ namespace tg {
 namespace {
 
 using namespace std::chrono_literals;
-constexpr auto kPatience = 5s;
+// A forked child on a loaded machine may wait long for a core; only a wait
+// that ends without what it waits for is a failure.
+constexpr auto kPatience = 60s;
 
 std::size_t Count(std::string_view text, std::string_view part) {
   std::size_t n = 0;

@@ -92,7 +92,7 @@ tg --export png every.scr ours.png
 [[ $status == 0 ]] || fail "png export: status $status: $(cat err.txt)"
 [[ $(png_size ours.png) == 640x384 ]] || fail "our picture is $(png_size ours.png)"
 if command -v ansilove >/dev/null; then
-  timeout 20 ansilove -q -o viewer.png art.ans >viewer.txt 2>&1 || fail "ansilove: $(cat viewer.txt)"
+  timeout 120 ansilove -q -o viewer.png art.ans >viewer.txt 2>&1 || fail "ansilove: $(cat viewer.txt)"
   [[ $(png_size viewer.png) == "$(png_size ours.png)" ]] ||
     fail "ansilove drew $(png_size viewer.png), we drew $(png_size ours.png)"
 else

@@ -27,7 +27,7 @@ linked=$(ldd "$program") || fail "ldd $program failed"
 check_clean "ldd $program" "$linked"
 
 # The editor, up and showing its title page.
-tmux_ new-session -d -s tg -x 80 -y 25 "$program"
+start_session "$program"
 wait_for "the title page" shows "Tessellographer - Version"
 pid=$(tmux_ display -p -t tg '#{pane_pid}')
 objects=$(mapped "$pid")

@@ -112,23 +112,43 @@ x11_start_server || skip "$x11_why"
 x11_run "${launch[@]}" >"$work/terminal.log" 2>&1
 terminal_pid=$x11_pid
 
-# Up to 30 s for COMMAND to succeed; the terminal must not die meanwhile.
+# Up to a minute (a loaded machine) for COMMAND to succeed; the terminal
+# must not die meanwhile.
 until_() {
-  local what=$1 i
+  local what=$1 deadline=$((SECONDS + 60))
   shift
-  for ((i = 0; i < 300; i++)); do
+  while ((SECONDS <= deadline)); do
     "$@" && return 0
     if ! kill -0 "$terminal_pid" 2>/dev/null && [[ ! -s $work/status ]]; then
       return 2
     fi
     sleep 0.1
   done
-  fail "timed out waiting for $what"
+  fail "timed out after 60 s waiting for $what"
 }
 # What the program wrote from byte $mark on holds TEXT.
 mark=0
 wrote() { tail -c "+$((mark + 1))" "$work/out.log" 2>/dev/null | grep -qF -- "$1"; }
 remember() { mark=$(stat -c %s "$work/out.log" 2>/dev/null || echo 0); }
+# The program has written something since the mark, and has taken every key
+# and waits for the next with all it wrote logged: it is blocked in poll()
+# with no time limit (with one it still has a lone Esc to settle), and
+# script(1), its parent, is blocked too (with output left it would read).
+# /proc/PID/syscall names the call and its arguments, the time limit third:
+# poll is 7 on x86-64 (-1 for none), ppoll 271 there and 73 on arm64 (no
+# timespec for none).
+settled() {
+  local pid parent call limit
+  (($(stat -c %s "$work/out.log") > mark)) || return 1
+  pid=$(tail -1 "$work/pids") && parent=$(ps -o ppid= -p "$pid") || return 1
+  read -r call _ _ limit _ <"/proc/$pid/syscall" 2>/dev/null || return 1
+  case $(uname -m):$call in
+    x86_64:7) (((limit & 0xffffffff) == 0xffffffff)) || return 1 ;;
+    x86_64:271 | aarch64:73) [[ $limit == 0x0 ]] || return 1 ;;
+    *) return 1 ;;
+  esac
+  read -r call _ <"/proc/${parent// /}/syscall" 2>/dev/null && [[ $call != running ]]
+}
 
 until_ "the program" test -s "$work/out.log"
 status=$?
@@ -195,13 +215,15 @@ key ctrl+c Return
 text "wxyz"
 key Left Left Delete Insert Return
 # The main help has two pages: a key for each.
+remember
 key F1
-sleep 0.5
+until_ "the help" settled
 text "qq"
 key Return
 if typed shift-f1; then
+  remember
   key shift+F1
-  sleep 0.5
+  until_ "the help of Shift+F1" settled
   text "qq"
 fi
 key Return F5
@@ -312,16 +334,13 @@ line_draw() {
 }
 with_esc P9 line_draw
 
-# The end: Esc 0 (again while the Esc comes alone) and yes.
+# The end: Esc 0 (again while the Esc comes alone) and yes. Esc 0 is typed
+# again only once the program has taken the two keys without asking.
 asked() {
   remember
   esc 0
-  local i
-  for ((i = 0; i < 20; i++)); do
-    wrote "Have You Saved" && return 0
-    sleep 0.1
-  done
-  return 1
+  until_ "the program to take Esc 0" settled
+  wrote "Have You Saved"
 }
 asked || asked || asked || fail "Esc 0 did not ask the exit question"
 key y Return

@@ -21,8 +21,7 @@ write_pane_script "cd \"$work/files\" || exit 1
 
 # Starts the program with arguments "$@" and passes the two start-up pages.
 start() {
-  tmux_ new-session -d -s tg -x 80 -y 25 -e LANG=C.UTF-8 "$work/pane.sh" "$@" ||
-    fail "tmux could not start a session"
+  start_session "$work/pane.sh" "$@"
   wait_for "the title page" shows "Tessellographer - Version 2.77"
   keys Space
   title_gone() { ! shows "Tessellographer - Version 2.77"; }

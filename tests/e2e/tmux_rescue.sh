@@ -46,11 +46,7 @@ start() {
   shift 2
   dir="$work/$name"
   mkdir -p "$dir"
-  # A server of the case's own: the last case's server may still be on its
-  # way out after its only session was killed.
-  socket="$work/$name.socket"
-  tmux_ new-session -d -s tg -x 80 -y 25 -e LANG=C.UTF-8 "$work/pane.sh" "$dir" "$hup" \
-    "$@" "$program" || fail "$name: tmux could not start a session"
+  start_session "$work/pane.sh" "$dir" "$hup" "$@" "$program"
   wait_for "$name: the title page" shows "Tessellographer - Version 2.77"
   keys Space
   title_gone() { ! shows "Tessellographer - Version 2.77"; }

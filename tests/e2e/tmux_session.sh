@@ -17,8 +17,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/tmux_lib.sh"
 write_pane_script "cd \"$work\" || exit 1
 sh -c 'echo \$\$ >\"$work/pid\"; exec \"$program\"'"
 
-tmux_ new-session -d -s tg -x 80 -y 25 -e LANG=C.UTF-8 "$work/pane.sh" ||
-  fail "tmux could not start a session"
+start_session "$work/pane.sh"
 [[ $(flag pane_width)x$(flag pane_height) == 80x25 ]] ||
   fail "the pane is $(flag pane_width) x $(flag pane_height), not 80 x 25"
 

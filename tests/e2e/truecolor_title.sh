@@ -39,23 +39,33 @@ colours() {
   xwd -id "$window" -silent 2>/dev/null | convert xwd:- -format %c histogram:info:- 2>/dev/null |
     sed -n 's/^ *\([0-9]*\):.*#\([0-9A-F]\{6\}\).*/\1 \2/p' | sort -rn
 }
-# COLORTERM VALUE: shows the title page and prints its window's colours.
+has() { grep -q " $2\$" <<<"$1"; }
+# drawn COLOURS [COLOUR...]: the window of the title page is the most of the
+# picture, and every COLOUR is in it.
+drawn() {
+  local seen=$1 colour top
+  shift
+  top=$(head -1 <<<"$seen" | cut -d' ' -f2)
+  [[ -n $top && $top != 000000 ]] || return 1
+  for colour; do has "$seen" "$colour" || return 1; done
+}
+# COLORTERM VALUE [COLOUR...]: shows the title page and prints its window's
+# colours once it is drawn with every COLOUR, or after a minute (a loaded
+# machine) without.
 title_page_colours() {
   COLORTERM=$1 x11_run st -g 80x25 -e "$program" 2>>"$work/st.log"
-  local pid=$x11_pid i
-  for ((i = 0; i < 100; i++)); do
-    # The window of the title page is the most of the picture once drawn.
-    local top
-    top=$(colours "$pid" | head -1 | cut -d' ' -f2)
-    [[ -n $top && $top != 000000 ]] && sleep 0.5 && break
+  local pid=$x11_pid deadline=$((SECONDS + 60)) seen=""
+  shift
+  while ((SECONDS <= deadline)); do
+    seen=$(colours "$pid")
+    drawn "$seen" "$@" && break
     sleep 0.2
   done
-  colours "$pid"
+  echo "$seen"
   kill "$pid"
 }
-has() { grep -q " $2\$" <<<"$1"; }
 
-vga=$(title_page_colours truecolor)
+vga=$(title_page_colours truecolor 0000AA FFFF55)
 [[ -n $vga ]] || fail "no picture of the title page"
 [[ $(head -1 <<<"$vga" | cut -d' ' -f2) == 0000AA ]] ||
   fail "the window is not the VGA's blue: $(head -3 <<<"$vga" | tr '\n' ' ')"

@@ -21,11 +21,7 @@ program=${1:?usage: xterm_keys.sh PATH/TO/tessellographer}
 script_name=$(basename "$0")
 fail() {
   echo "$script_name: FAIL: $*" >&2
-  # A picture of the X screen, beside the test's other output.
-  if [[ -n ${DISPLAY:-} ]] && command -v xwd >/dev/null && command -v convert >/dev/null; then
-    xwd -root -silent | convert xwd:- png:xterm_keys-failure.png 2>/dev/null &&
-      echo "the X screen: $(pwd)/xterm_keys-failure.png" >&2
-  fi
+  if declare -F x11_show >/dev/null; then x11_show; fi
   if [[ -s ${work:-}/print.txt ]]; then
     echo "--- the screen ---" >&2
     plain <"$work/print.txt" >&2
@@ -40,54 +36,55 @@ done
 program=$(cd "$(dirname "$program")" && pwd)/$(basename "$program")
 
 work=$(mktemp -d)
-xvfb=""
-xterm_pid=""
 cleanup() {
-  [[ -n $xterm_pid ]] && kill "$xterm_pid" 2>/dev/null || true
-  [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null || true
-  wait 2>/dev/null || true
+  if declare -F x11_cleanup >/dev/null; then x11_cleanup; fi
   rm -rf "$work"
 }
 trap cleanup EXIT
 
-# An X server of our own, on a display it picks itself.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for ((i = 0; i < 100; i++)); do
-  [[ -s $work/display ]] && break
-  sleep 0.1
-done
-if [[ ! -s $work/display ]]; then
-  echo "$script_name: SKIPPED: no X server could be started (Xvfb: $(head -c 300 "$work/xvfb.log"))"
+wait_step=0.1
+# shellcheck source=tests/e2e/x11_lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/x11_lib.sh"
+
+if ! x11_start_server 1024x768x24; then
+  echo "$script_name: SKIPPED: no X server could be started ($x11_why)"
   exit 77
 fi
-export DISPLAY=":$(cat "$work/display")"
 
-# Waits up to 20 s for a command to succeed.
-wait_step=0.1
-# shellcheck source=tests/e2e/wait_for.sh
-source "$(dirname "${BASH_SOURCE[0]}")/wait_for.sh"
-
-# The xterm's shell: asks xterm for the two settings, runs the program, asks
-# again; then once more with the settings turned on beforehand, as a user's
-# own resources would have them.
-cat >"$work/pane.sh" <<PANE
+# The xterm's shell (pane.sh WORK PROGRAM): asks xterm for the settings,
+# runs the program, asks again; then once more with the settings turned on
+# beforehand, as a user's own resources would have them.
+cat >"$work/pane.sh" <<'PANE'
 #!/bin/sh
-cd "$work"
+cd "$1" || exit 1
+program=$2
+# query MODE: xterm's DECRQM answer for MODE, read up to its final "y". A
+# second without a byte may pass sixty times on a loaded machine.
 query() {
-  old=\$(stty -g)
-  stty raw -echo min 0 time 20
-  printf '\\033[?%s\$p' "\$1" >/dev/tty
-  dd bs=64 count=1 2>/dev/null | tr -d '\\033'
-  stty "\$old"
+  old=$(stty -g)
+  stty raw -echo min 0 time 10
+  printf '\033[?%s$p' "$1" >/dev/tty
+  answer="" silent=0
+  while [ "$silent" -lt 60 ]; do
+    c=$(dd bs=1 count=1 2>/dev/null)
+    if [ -z "$c" ]; then
+      silent=$((silent + 1))
+      continue
+    fi
+    answer="$answer$c"
+    [ "$c" = y ] && break
+  done
+  stty "$old"
+  printf '%s' "$answer" | tr -d '\033'
 }
 for round in 1 2; do
-  echo "before \$(query 1036) \$(query 1039) \$(query 2004)" >modes\$round
-  sh -c 'echo \$\$ >pid; exec "$program"'
-  echo "status \$?" >status\$round
-  echo "after \$(query 1036) \$(query 1039) \$(query 2004)" >>modes\$round
-  rm -f pid
-  printf '\\033[?1036h\\033[?1039h'
+  echo "before $(query 1036) $(query 1039) $(query 2004)" >"modes$round"
+  sh -c 'echo $$ >pid; exec "$0"' "$program"
+  status=$?
+  rm -f pid # before the test may wait for the next round's
+  echo "status $status" >"status$round"
+  echo "after $(query 1036) $(query 1039) $(query 2004)" >>"modes$round"
+  printf '\033[?1036h\033[?1039h'
 done
 exec sleep 600
 PANE
@@ -95,32 +92,35 @@ chmod +x "$work/pane.sh"
 
 # A stock xterm: with HOME here no user resources are read, and only the
 # printer is set up, for reading the screen back.
-HOME=$work LC_ALL=C.UTF-8 xterm -geometry 80x25 \
+x11_client xterm env HOME="$work" LC_ALL=C.UTF-8 xterm -geometry 80x25 \
   -xrm "XTerm.vt100.printerCommand: cat >>$work/print.txt" \
   -xrm 'XTerm.vt100.printAttributes: 0' \
-  -e "$work/pane.sh" 2>"$work/xterm.log" &
-xterm_pid=$!
-
-find_window() { xdotool search --classname xterm >/dev/null; }
-wait_for "the xterm window" find_window
-window=$(xdotool search --classname xterm | head -1)
-focus() { xdotool windowfocus --sync "$window" 2>/dev/null; }
-wait_for "the keyboard focus" focus
+  -e "$work/pane.sh" "$work" "$program"
+xterm_pid=$x11_pid
+x11_wait_window xterm "$xterm_pid"
+wait_for "the keyboard focus" x11_focus "$window"
 key() { xdotool key --delay 80 "$@"; }
 
 plain() { sed -e 's/\x1b#[0-9]//g' -e 's/\x1b\[[0-9;-]*m//g'; }
-# Prints the screen into print.txt: 25 lines once complete.
+# Prints the screen into print.txt, and waits until all 25 lines are there.
+printed() { (($(wc -l <"$work/print.txt") >= 25)); }
 screen() {
   : >"$work/print.txt"
   printf '\033[i' >"$tty"
-  for ((j = 0; j < 50; j++)); do
-    (($(wc -l <"$work/print.txt") >= 25)) && break
-    sleep 0.05
-  done
+  wait_for "xterm to print the screen" printed
   plain <"$work/print.txt"
 }
-shows() { [[ $(screen) == *"$1"* ]]; }
-row() { screen | sed -n "${1}p"; }
+# A print that never came has failed the test inside the $(...).
+shows() {
+  local shown
+  shown=$(screen) || exit 1
+  [[ $shown == *"$1"* ]]
+}
+row() {
+  local shown
+  shown=$(screen) || exit 1
+  sed -n "${1}p" <<<"$shown"
+}
 
 start_editing() {
   wait_for "the program" test -s "$work/pid"
@@ -253,11 +253,12 @@ echo "status \$?" >"$work/status3"
 exec sleep 600
 PANE
 chmod +x "$work/latin1.sh"
-HOME=$work LC_ALL=C xterm -geometry 80x25 \
+x11_client xterm-latin1 env HOME="$work" LC_ALL=C xterm -geometry 80x25 \
   -xrm "XTerm.vt100.printerCommand: cat >>$work/print.txt" \
   -xrm 'XTerm.vt100.printAttributes: 0' \
-  -e "$work/latin1.sh" 2>"$work/xterm.log" &
-xterm_pid=$!
+  -e "$work/latin1.sh"
+xterm_pid=$x11_pid
+x11_wait_window xterm-latin1 "$xterm_pid"
 wait_for "the program to give up" test -s "$work/status3"
 [[ $(cat "$work/status3") == "status 4" ]] || fail "the program ended with $(cat "$work/status3")"
 sleeping() { pgrep -P "$xterm_pid" sleep >/dev/null; }

@@ -4,12 +4,15 @@
 #include <pty.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <stdexcept>
 #include <thread>
 
@@ -81,10 +84,33 @@ bool ProgramOnVTerm::WaitFor(const std::function<bool()>& done,
                              std::chrono::milliseconds patience) {
   const auto end = std::chrono::steady_clock::now() + patience;
   while (!done()) {
-    if (std::chrono::steady_clock::now() > end) return false;
+    if (std::chrono::steady_clock::now() > end) {
+      std::cerr << "gave up waiting after " << patience.count() << " ms; the screen:\n";
+      for (int row = 1; row <= 25; ++row) std::cerr << term_.RowText(row) << "\n";
+      return false;
+    }
     Pump(std::chrono::milliseconds(20));
   }
   return true;
+}
+
+// /proc/PID/syscall names the call a blocked process is in and its
+// arguments ("running" otherwise). The program waits for a key in poll()
+// with no time limit; with a limit it still has a lone Esc to settle.
+bool ProgramOnVTerm::WaitsForKey() const {
+  std::ifstream call("/proc/" + std::to_string(pid_) + "/syscall");
+  std::string number, fds, count, timeout;
+  if (!(call >> number >> fds >> count >> timeout)) return false;
+  // poll()'s timeout is an int: -1 shows as 0xffffffff.
+  const bool waitsForever =
+#ifdef SYS_poll
+      (number == std::to_string(SYS_poll) &&
+       static_cast<std::int32_t>(std::stoull(timeout, nullptr, 16)) == -1) ||
+#endif
+      (number == std::to_string(SYS_ppoll) && timeout == "0x0");
+  if (!waitsForever) return false;
+  pollfd output{master_, POLLIN, 0};
+  return poll(&output, 1, 0) == 0;  // nothing written that the terminal has not shown
 }
 
 bool ProgramOnVTerm::WaitForText(int row, std::string_view text) {

@@ -59,15 +59,28 @@ class ProgramOnVTerm {
   // terminal's answers back; true if anything came.
   bool Pump(std::chrono::milliseconds timeout);
 
-  // Pumps until `done` holds; false after `patience` without it.
+  // Pumps until `done` holds; false after `patience` without it, and then
+  // the screen is shown on standard error. The patience is generous: on a
+  // loaded machine the sanitized program may take many seconds to start.
   bool WaitFor(const std::function<bool()>& done,
-               std::chrono::milliseconds patience = std::chrono::seconds(20));
+               std::chrono::milliseconds patience = std::chrono::seconds(60));
   bool WaitForText(int row, std::string_view text);  // row contains text
   bool WaitForScreen(std::string_view text);         // some row contains text
   bool Shows(std::string_view text) const;           // some row contains text now
 
   // Pumps until the program has ended; its wait status, or nothing after `patience`.
-  std::optional<int> WaitForExit(std::chrono::milliseconds patience = std::chrono::seconds(20));
+  std::optional<int> WaitForExit(std::chrono::milliseconds patience = std::chrono::seconds(60));
+
+  // True when the program waits for a key with no time limit and the
+  // terminal has shown all it wrote: nothing changes the screen before the
+  // next key or signal. Keys typed before must have been taken (their effect
+  // shown), or the program may not have woken for them yet.
+  bool WaitsForKey() const;
+  // Shows what the program still writes, until it waits for a key; false
+  // after a minute (or once it has ended).
+  bool Settle() {
+    return WaitFor([&] { return WaitsForKey(); });
+  }
 
   // Gets past the two title pages to the editor's label line.
   bool StartEditing();

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
-#include <chrono>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,7 +14,6 @@
 
 namespace {
 
-using namespace std::chrono_literals;
 using tg::test::ScratchDir;
 using tg::test::WriteWholeFile;
 
@@ -28,12 +26,6 @@ std::string Keys(std::initializer_list<std::string_view> keys) {
   std::string all;
   for (const std::string_view key : keys) all += key;
   return all;
-}
-
-// Reads whatever the program still writes, until it has been quiet a while.
-void Settle(ProgramOnVTerm& program) {
-  while (program.Pump(150ms)) {
-  }
 }
 
 // Moves the cursor to (row, col) with the arrow keys, from where the
@@ -97,26 +89,26 @@ TEST(ForgivingOnTerminal, UndoAndRedoAfterEveryKindOfChange) {
     SCOPED_TRACE(c.name);
     ASSERT_TRUE(MoveTo(program, c.row, c.col));
     program.Type(c.prepare);
-    Settle(program);
+    ASSERT_TRUE(program.Settle());
     const std::string before = program.term().Snapshot();
     program.Type(c.change);
     if (c.paste != nullptr) program.Paste(c.paste);
     ASSERT_TRUE(program.WaitFor([&] { return program.term().Snapshot() != before; }));
-    Settle(program);
+    ASSERT_TRUE(program.Settle());
     const std::string after = program.term().Snapshot();
 
     program.Type(kUndo);
-    EXPECT_TRUE(program.WaitFor([&] { return program.term().Snapshot() == before; }, 5s))
+    EXPECT_TRUE(program.WaitFor([&] { return program.term().Snapshot() == before; }))
         << "after Alt+Z:\n"
         << program.term().Snapshot() << "\nexpected:\n"
         << before;
     program.Type(kRedo);
-    EXPECT_TRUE(program.WaitFor([&] { return program.term().Snapshot() == after; }, 5s))
+    EXPECT_TRUE(program.WaitFor([&] { return program.term().Snapshot() == after; }))
         << "after Alt+Y:\n"
         << program.term().Snapshot() << "\nexpected:\n"
         << after;
     program.Type(c.leave);
-    Settle(program);
+    ASSERT_TRUE(program.Settle());
   }
   EXPECT_EQ(program.term().bells(), 2) << "the two box corners, nothing else";
 }
@@ -130,7 +122,7 @@ TEST(ForgivingOnTerminal, APasteHoldingF10YAndEnterIsTextAndBracketedPasteEndsWi
   EXPECT_EQ(program.term().RowText(1), " Hiy");
   EXPECT_EQ(program.term().RowText(2), " y");
   EXPECT_EQ(program.term().RowText(25).substr(0, 7), "1Help  ");
-  EXPECT_FALSE(program.WaitForExit(1s)) << "the paste ended the program";
+  EXPECT_TRUE(program.Settle()) << "the paste ended the program";
 
   program.Type(kUndo);
   EXPECT_TRUE(program.WaitFor([&] { return program.term().RowText(1).empty(); }));

@@ -4,10 +4,13 @@
 // listing.
 
 #include <gtest/gtest.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
+#include <fstream>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -24,12 +27,6 @@ using tg::test::ScratchDir;
 constexpr std::string_view kF2 = "\x1bOQ", kF4 = "\x1bOS", kF6 = "\x1b[17~", kF7 = "\x1b[18~",
                            kShiftF7 = "\x1b[18;2~", kF10 = "\x1b[21~", kDown = "\x1b[B";
 constexpr std::string_view kMenuLabels = "1Help   2Save   3Load   4Dir";
-
-// Reads whatever the program still writes, until it has been quiet a while.
-void Settle(ProgramOnVTerm& program) {
-  while (program.Pump(300ms)) {
-  }
-}
 
 bool Exited(const std::optional<int>& status, int code) {
   return status && WIFEXITED(*status) && WEXITSTATUS(*status) == code;
@@ -73,13 +70,13 @@ TEST(ProgramOnTerminal, RedrawShowsExactlyTheDisplayAfterAScribble) {
     program.Type(c.mode);
     ASSERT_TRUE(program.WaitForScreen("World"));
     ASSERT_TRUE(program.WaitForText(25, c.label));
-    Settle(program);
+    ASSERT_TRUE(program.Settle());
     const std::string shown = program.term().Snapshot();
 
     program.term().Feed(kScribble);
     ASSERT_NE(program.term().Snapshot(), shown);
     program.Type(c.redraw);
-    EXPECT_TRUE(program.WaitFor([&] { return program.term().Snapshot() == shown; }, 5s));
+    EXPECT_TRUE(program.WaitFor([&] { return program.term().Snapshot() == shown; }));
     // Typing afterwards lands where it should: the scribble's modes are gone.
     program.Type(c.leave);
     program.Type("!");
@@ -110,22 +107,24 @@ TEST(ProgramOnTerminal, ALongPasteWaitsInTheTerminalAndArrivesWhole) {
   std::string paste(kPaste, ' ');
   for (std::size_t i = 0; i < kPaste; ++i) paste[i] = PastedAt(i);
   std::atomic<std::size_t> written{0};
+  std::atomic<long> senderTid{0};
   std::thread sender([&] {
+    senderTid = syscall(SYS_gettid);
     for (std::size_t at = 0; at < kPaste; at += 65536) {
       program.Type(std::string_view(paste).substr(at, 65536));
       written = at + 65536;
     }
   });
-  // Until the sender has to wait for the program, or has sent it all.
-  std::size_t seen = 0;
-  auto lastProgress = std::chrono::steady_clock::now();
-  while (written < kPaste && std::chrono::steady_clock::now() - lastProgress < 1s) {
-    program.Pump(50ms);
-    if (written != seen) {
-      seen = written;
-      lastProgress = std::chrono::steady_clock::now();
-    }
-  }
+  // Until the sender has sent it all, or is held in write() while the
+  // program waits with no time limit: a program that wanted the keys would
+  // not wait while they are there to be read.
+  const auto senderHeld = [&] {
+    std::ifstream call("/proc/self/task/" + std::to_string(senderTid) + "/syscall");
+    std::string number;
+    return senderTid != 0 && call >> number && number == std::to_string(SYS_write);
+  };
+  EXPECT_TRUE(program.WaitFor(
+      [&] { return written == kPaste || (program.WaitsForKey() && senderHeld()); }));
   EXPECT_LT(written, kPaste) << "the program read the whole paste while it could take no key";
   const long waiting = program.PeakMemoryKb();
 

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
-#include <chrono>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -18,7 +17,6 @@
 
 namespace {
 
-using namespace std::chrono_literals;
 using tg::test::ReadWholeFile;
 using tg::test::ScratchDir;
 
@@ -26,11 +24,6 @@ constexpr std::string_view kF10 = "\x1b[21~";
 // The terminal the program is told it runs in: its terminfo entry gives the
 // keypad transmit strings, ESC [ ? 1 h ESC = and ESC [ ? 1 l ESC >.
 const std::string kXterm = "TERM=xterm";
-
-void Settle(ProgramOnVTerm& program) {
-  while (program.Pump(300ms)) {
-  }
-}
 
 bool Exited(const std::optional<int>& status, int code) {
   return status && WIFEXITED(*status) && WEXITSTATUS(*status) == code;
@@ -117,7 +110,7 @@ TEST(ProgramOnTerminal, EscThenZeroEndsTheProgramFromTheSizeNotice) {
     ASSERT_TRUE(program.WaitForScreen("Esc then 0 ends the program"));
     EXPECT_TRUE(program.Shows("(now 80 x 24)"));
     program.Type(kF10);  // kept for later, as every key typed on the notice
-    Settle(program);
+    ASSERT_TRUE(program.Settle());
     ASSERT_TRUE(program.Shows("(now 80 x 24)"));
     program.Type(
         "\x1b"
@@ -143,7 +136,7 @@ TEST(ProgramOnTerminal, TrueColorShowsTheVgaColours) {
       {.utf8 = true, .env = {kXterm, "COLORTERM=truecolor"}, .altScreen = true, .limits = {}});
   for (ProgramOnVTerm* program : {&indexed, &direct}) {
     ASSERT_TRUE(program->WaitForScreen("Tessellographer - Version"));
-    Settle(*program);
+    ASSERT_TRUE(program->Settle());
   }
   const auto rgb = [](int index) { return VTermTerminal::kRgb | int(tg::detail::kVga[index]); };
   int coloured = 0;
