@@ -63,9 +63,12 @@ struct Editor {
   int trappedKeysHeld = 0;         // open TrappedKeysHeld scopes: trapped keys wait
   bool restingInMainLoop = false;  // the main loop waits for a key, no handler runs
   SoftKeyLine labels;
-  int leaveMode = 0;
-  int restoreMain = 0;
-  int restoreFileMenu = 0;
+  // How a mode hands control back: LeaveMode ends the waiting loop of the
+  // mode, RestoreMain has the main loop install the main mode once no key
+  // waits, RestoreFileMenu has the file menu install itself again.
+  bool leaveMode = false;
+  bool restoreMain = false;
+  bool restoreFileMenu = false;
 
   // Editing tools.
   std::string ruler;

@@ -83,8 +83,8 @@ void RedrawKey(Editor& ed, int) {
 
 void LeaveLineDraw(Editor& ed, int) {
   Redraw(ed);
-  ed.restoreMain = 1;
-  ed.leaveMode = 1;
+  ed.restoreMain = true;
+  ed.leaveMode = true;
 }
 
 struct DrawKey {
@@ -146,7 +146,7 @@ void LineDrawMode(Editor& ed, int) {
   for (;;) {
     BindDrawKeys(ed);
     HandleTrappedKeys(ed, TrapOrder::kBeforeQueuedKeys);
-    if (ed.leaveMode == 1) return;
+    if (ed.leaveMode) return;
     // Typed keys are read and thrown away, but for undo and redo.
     if (const auto key = ReadKeyNoWait(ed)) {
       ActOnHistoryKey(ed, *key);

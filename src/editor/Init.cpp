@@ -24,9 +24,9 @@ void Init(Editor& ed) {
   ed.display.ShowCursor(CursorShape::kBlock);
   ed.cursorRow = 1;
   ed.cursorCol = 1;
-  ed.leaveMode = 0;
-  ed.restoreMain = 0;
-  ed.restoreFileMenu = 0;
+  ed.leaveMode = false;
+  ed.restoreMain = false;
+  ed.restoreFileMenu = false;
   ed.ruler = kRuler;
   ed.editMode = kTextMode;
   ed.currentSet = 1;

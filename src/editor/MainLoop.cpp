@@ -23,7 +23,7 @@ namespace tg {
 namespace {
 
 // Extended keys the loop acts on itself, by extended code. The first group
-// clears LeaveMode again after it ran, so that it is 0 whenever a mode is
+// clears LeaveMode again after it ran, so that it is clear whenever a mode is
 // entered from the loop.
 struct LoopKey {
   std::uint8_t code;
@@ -49,7 +49,7 @@ void ActOnExtendedKey(Editor& ed, std::uint8_t code) {
   for (const LoopKey& key : kLoopKeys) {
     if (key.code != code) continue;
     key.operation(ed, 0);
-    if (key.clearsLeaveMode) ed.leaveMode = 0;
+    if (key.clearsLeaveMode) ed.leaveMode = false;
     return;
   }
   if (code == extended::kAltH && ed.editMode == kGraphicsMode) GraphicsHelp(ed);
@@ -119,7 +119,7 @@ void MainLoopPass(Editor& ed) {
   // one never sees the end of the mode before it; a key a handler leaves in
   // CurrentKey is typed before anything else happens.
   do {
-    ed.leaveMode = 0;
+    ed.leaveMode = false;
   } while (ed.currentKey.empty() && RunNextTrappedKey(ed, TrapOrder::kBeforeQueuedKeys));
   if (ed.currentKey.empty()) {
     if (const auto input = ReadInputNoWait(ed)) {
@@ -132,9 +132,9 @@ void MainLoopPass(Editor& ed) {
       ed.currentKey = KeyString(input->key);
     }
   }
-  ed.leaveMode = 0;
+  ed.leaveMode = false;
   if (ed.currentKey.empty()) {
-    if (ed.restoreMain == 1) {
+    if (ed.restoreMain) {
       InstallMainMode(ed);
     } else {
       ed.restingInMainLoop = true;

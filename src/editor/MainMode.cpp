@@ -73,7 +73,7 @@ void InstallTextModeKeys(Editor& ed) {
     ed.trap.Define(key, kMainKeys[key - 1].shiftByte, kMainKeys[key - 1].scanCode);
   }
   ed.labels.Show(ed.display);
-  ed.restoreMain = 0;
+  ed.restoreMain = false;
   for (int key = 1; key <= 22; ++key) ed.trap.Enable(key);
   for (int key = 1; key <= 22; ++key) ed.trap.Bind(key, kMainKeys[key - 1].handler);
 }
@@ -84,7 +84,7 @@ void InstallMainMode(Editor& ed) {
   // mode), the main loop gets graphics input back, not the text-mode keys.
   if (ed.editMode == kGraphicsMode) {
     InstallGraphicsKeys(ed);
-    ed.restoreMain = 0;
+    ed.restoreMain = false;
     return;
   }
   InstallTextModeKeys(ed);

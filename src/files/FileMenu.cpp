@@ -18,8 +18,8 @@ void LoadKey(Editor& ed, int) {
 }
 
 void MainKey(Editor& ed, int) {
-  ed.leaveMode = 1;
-  ed.restoreMain = 1;
+  ed.leaveMode = true;
+  ed.restoreMain = true;
 }
 
 struct MenuKey {
@@ -44,7 +44,7 @@ void InstallFileMenu(Editor& ed) {
   for (const MenuKey& k : kMenuKeys) ed.labels.SetLabel(ed.display, k.key, k.label);
   ed.labels.Show(ed.display);
   for (const MenuKey& k : kMenuKeys) ed.trap.Enable(k.key);
-  ed.restoreFileMenu = 0;
+  ed.restoreFileMenu = false;
 }
 
 }  // namespace
@@ -56,8 +56,8 @@ void FileMenu(Editor& ed, int) {
   for (;;) {
     for (const MenuKey& k : kMenuKeys) ed.trap.Bind(k.key, k.handler);
     HandleTrappedKeys(ed, TrapOrder::kAll);
-    if (ed.leaveMode == 1) return;
-    if (ed.restoreFileMenu == 1) {
+    if (ed.leaveMode) return;
+    if (ed.restoreFileMenu) {
       InstallFileMenu(ed);
     } else {
       IdleUntilInput(ed, /*reader=*/false);
