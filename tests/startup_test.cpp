@@ -63,7 +63,7 @@ TEST(Startup, BeginsWithBlankDocumentAndBlockCursorAtTopLeft) {
   EXPECT_EQ(h.display().cursor().row, 1);
   EXPECT_EQ(h.display().cursor().col, 1);
   EXPECT_EQ(h.editor().ruler.size(), 80u);
-  EXPECT_EQ(h.editor().editMode, "GRPH");
+  EXPECT_EQ(h.editor().editMode, EditMode::kText);
 }
 
 TEST(Startup, F9StartsAfresh) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/Document.h"
+#include "core/EditMode.h"
 #include "core/KeyTrap.h"
 #include "core/SoftKeyLine.h"
 #include "core/ToolState.h"
@@ -17,10 +18,6 @@
 namespace tg {
 
 enum class DisplayMode : std::uint8_t { kColor, kMono };
-
-// The words of EditMode: each is also the F8 label that switches to the other.
-inline constexpr const char* kTextMode = "GRPH";
-inline constexpr const char* kGraphicsMode = "TEXT";
 
 // A key press waiting in the keyboard queue, with its place among all
 // presses; a paste (the key scan::kPaste) waits with its text.
@@ -72,7 +69,7 @@ struct Editor {
 
   // Editing tools.
   std::string ruler;
-  std::string editMode = kTextMode;
+  EditMode editMode = EditMode::kText;
   int currentSet = 1;
   CharSets charSets{};
   BoxMark boxMark;

@@ -41,13 +41,13 @@ const std::array<GraphicsKey, 11> kGraphicsKeys = {{
     {25, kAlt, scan::kIns, {InsertLine}},
 }};
 void EnterGraphicsMode(Editor& ed) {
-  ed.editMode = kGraphicsMode;
+  ed.editMode = EditMode::kGraphics;
   ed.currentSet = 1;
   InstallGraphicsKeys(ed);
 }
 
 void LeaveGraphicsMode(Editor& ed) {
-  ed.editMode = kTextMode;
+  ed.editMode = EditMode::kText;
   for (int key = 1; key <= KeyTrap::kKeys; ++key) ed.trap.Disable(key);
   InstallTextModeKeys(ed);
 }
@@ -68,7 +68,7 @@ void InstallGraphicsKeys(Editor& ed) {
 }
 
 void ToggleEditMode(Editor& ed, int) {
-  if (ed.editMode == kTextMode) {
+  if (ed.editMode == EditMode::kText) {
     EnterGraphicsMode(ed);
   } else {
     LeaveGraphicsMode(ed);

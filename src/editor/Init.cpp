@@ -28,7 +28,7 @@ void Init(Editor& ed) {
   ed.restoreMain = false;
   ed.restoreFileMenu = false;
   ed.ruler = kRuler;
-  ed.editMode = kTextMode;
+  ed.editMode = EditMode::kText;
   ed.currentSet = 1;
   FillCharSets(ed.charSets);
   ed.boxMark = BoxMark{};

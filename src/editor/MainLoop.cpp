@@ -52,7 +52,7 @@ void ActOnExtendedKey(Editor& ed, std::uint8_t code) {
     if (key.clearsLeaveMode) ed.leaveMode = false;
     return;
   }
-  if (code == extended::kAltH && ed.editMode == kGraphicsMode) GraphicsHelp(ed);
+  if (code == extended::kAltH && ed.editMode == EditMode::kGraphics) GraphicsHelp(ed);
 }
 
 void ActOnOrdinaryKey(Editor& ed, std::uint8_t ch) {
@@ -73,7 +73,7 @@ void ActOnOrdinaryKey(Editor& ed, std::uint8_t ch) {
       ed.currentKey.clear();
       break;
     case 27:
-      if (ed.editMode == kGraphicsMode) {
+      if (ed.editMode == EditMode::kGraphics) {
         ed.currentKey.clear();
         ToggleEditMode(ed);
       } else {
@@ -96,7 +96,7 @@ bool TypesCharacter(const Editor& ed) {
     case '"':
       return false;
     case 27:
-      return ed.editMode != kGraphicsMode;
+      return ed.editMode != EditMode::kGraphics;
     default:
       return true;
   }

@@ -1,6 +1,7 @@
 #include "editor/MainMode.h"
 
 #include <array>
+#include <string_view>
 
 #include "core/Centring.h"
 #include "core/ControlFlow.h"
@@ -65,9 +66,9 @@ const std::array<ModeKey, 22> kMainKeys = {{
 void InstallTextModeKeys(Editor& ed) {
   ed.labels.Hide(ed.display);
   ed.labels.ClearLabels(ed.display);
-  const std::array<const char*, 10> labels = {"Help", "File", "AltBox", "Prog",
-                                              "Xing", "Draw", "Redraw", ed.editMode.c_str(),
-                                              "Init", "Exit"};
+  const std::array<std::string_view, 10> labels = {"Help", "File", "AltBox", "Prog",
+                                                   "Xing", "Draw", "Redraw", F8Label(ed.editMode),
+                                                   "Init", "Exit"};
   for (int k = 1; k <= 10; ++k) ed.labels.SetLabel(ed.display, k, labels[k - 1]);
   for (int key = KeyTrap::kFirstDefined; key <= 22; ++key) {
     ed.trap.Define(key, kMainKeys[key - 1].shiftByte, kMainKeys[key - 1].scanCode);
@@ -82,7 +83,7 @@ void InstallMainMode(Editor& ed) {
   // Graphics input is a key table of the main loop: when a mode that ended
   // asks for the main mode while graphics input is on (F8 handled inside the
   // mode), the main loop gets graphics input back, not the text-mode keys.
-  if (ed.editMode == kGraphicsMode) {
+  if (ed.editMode == EditMode::kGraphics) {
     InstallGraphicsKeys(ed);
     ed.restoreMain = false;
     return;
