@@ -130,7 +130,7 @@ void InstallLineDraw(Editor& ed) {
   const std::array<std::pair<int, const char*>, 6> labels = {
       {{1, "Help"}, {2, "Dbl"}, {3, "P-Dn"}, {4, "Redraw"}, {5, "Xing"}, {10, "Main"}}};
   for (const auto& [k, text] : labels) ed.labels.SetLabel(ed.display, k, text);
-  for (int key = 1; key <= 22; ++key) ed.trap.Disable(key);
+  ed.trap.DisableModeKeys();
   for (const DrawKey& k : kDrawKeys) {
     if (k.key >= KeyTrap::kFirstDefined) ed.trap.Define(k.key, k.shiftByte, k.scanCode);
   }

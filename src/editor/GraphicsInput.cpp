@@ -55,7 +55,7 @@ void LeaveGraphicsMode(Editor& ed) {
 }  // namespace
 
 void InstallGraphicsKeys(Editor& ed) {
-  for (int key = 1; key <= 22; ++key) ed.trap.Disable(key);
+  ed.trap.DisableModeKeys();
   ed.labels.Hide(ed.display);
   LabelCharSet(ed);
   for (const GraphicsKey& k : kGraphicsKeys) ed.trap.Define(k.key, k.shiftByte, k.scanCode);

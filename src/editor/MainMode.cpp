@@ -37,7 +37,7 @@ struct ModeKey {
 
 // Keys 1 to 22 of the main mode, in key order.
 using shift::kAlt, shift::kCtrl, shift::kNone;
-const std::array<ModeKey, 22> kMainKeys = {{
+const std::array<ModeKey, KeyTrap::kModeKeys> kMainKeys = {{
     {kNone, 0, {MainHelp}},                    // F1  Help
     {kNone, 0, {FileMenu}},                    // F2  File
     {kNone, 0, {SpecialBoxMenu}},              // F3  AltBox
@@ -70,13 +70,13 @@ void InstallTextModeKeys(Editor& ed) {
                                                    "Xing", "Draw", "Redraw", F8Label(ed.editMode),
                                                    "Init", "Exit"};
   for (int k = 1; k <= 10; ++k) ed.labels.SetLabel(ed.display, k, labels[k - 1]);
-  for (int key = KeyTrap::kFirstDefined; key <= 22; ++key) {
+  for (int key = KeyTrap::kFirstDefined; key <= KeyTrap::kModeKeys; ++key) {
     ed.trap.Define(key, kMainKeys[key - 1].shiftByte, kMainKeys[key - 1].scanCode);
   }
   ed.labels.Show(ed.display);
   ed.restoreMain = false;
-  for (int key = 1; key <= 22; ++key) ed.trap.Enable(key);
-  for (int key = 1; key <= 22; ++key) ed.trap.Bind(key, kMainKeys[key - 1].handler);
+  ed.trap.EnableModeKeys();
+  for (int key = 1; key <= KeyTrap::kModeKeys; ++key) ed.trap.Bind(key, kMainKeys[key - 1].handler);
 }
 
 void InstallMainMode(Editor& ed) {

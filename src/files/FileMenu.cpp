@@ -40,7 +40,7 @@ const std::array<MenuKey, 5> kMenuKeys = {{
 void InstallFileMenu(Editor& ed) {
   ed.labels.Hide(ed.display);
   ed.labels.ClearLabels(ed.display);
-  for (int key = 1; key <= 22; ++key) ed.trap.Disable(key);
+  ed.trap.DisableModeKeys();
   for (const MenuKey& k : kMenuKeys) ed.labels.SetLabel(ed.display, k.key, k.label);
   ed.labels.Show(ed.display);
   for (const MenuKey& k : kMenuKeys) ed.trap.Enable(k.key);

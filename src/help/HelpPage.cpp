@@ -25,7 +25,7 @@ void OpenWindow(Editor& ed, const HelpPage& page) {
 
 void ShowHelpPage(Editor& ed, const HelpPage& page) {
   if (page.clearFirst) ClearScreen(ed);
-  for (int key = 1; key <= 22; ++key) ed.trap.Disable(key);
+  ed.trap.DisableModeKeys();
   ed.display.HideCursor();
   ed.display.MoveCursor(1, 1);
   OpenWindow(ed, page);

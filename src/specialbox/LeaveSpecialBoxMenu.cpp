@@ -9,7 +9,7 @@ void LeaveSpecialBoxMenu(Editor& ed) {
   ed.leaveMode = true;
   ed.restoreMain = true;  // the main loop brings back the text-mode labels
   Redraw(ed);
-  for (int key = 1; key <= 22; ++key) ed.trap.Enable(key);
+  ed.trap.EnableModeKeys();
 }
 
 }  // namespace tg
