@@ -87,6 +87,8 @@ void LeaveLineDraw(Editor& ed, int) {
   ed.leaveMode = true;
 }
 
+void HelpKey(Editor& ed, int);
+
 struct DrawKey {
   int key;
   std::uint8_t shiftByte;  // keys 15 to 25 only
@@ -96,7 +98,7 @@ struct DrawKey {
 
 using shift::kAlt, shift::kCtrl, shift::kNone;
 const std::array<DrawKey, 21> kDrawKeys = {{
-    {1, kNone, 0, {LineDrawHelp}},
+    {1, kNone, 0, {HelpKey}},
     {2, kNone, 0, {ToggleStyle}},
     {3, kNone, 0, {TogglePen}},
     {4, kNone, 0, {RedrawKey}},
@@ -118,6 +120,14 @@ const std::array<DrawKey, 21> kDrawKeys = {{
     {24, kCtrl, scan::kS, {EraseRight}},
     {25, kAlt, scan::kR, {ShowRuler}},
 }};
+
+// The help page turns keys 1 to 22 off; those of line draw come on again.
+void HelpKey(Editor& ed, int) {
+  LineDrawHelp(ed);
+  for (const DrawKey& k : kDrawKeys) {
+    if (k.key <= KeyTrap::kModeKeys) ed.trap.Enable(k.key);
+  }
+}
 
 void BindDrawKeys(Editor& ed) {
   for (const DrawKey& k : kDrawKeys) ed.trap.Bind(k.key, k.handler);

@@ -52,7 +52,10 @@ void ActOnExtendedKey(Editor& ed, std::uint8_t code) {
     if (key.clearsLeaveMode) ed.leaveMode = false;
     return;
   }
-  if (code == extended::kAltH && ed.editMode == EditMode::kGraphics) GraphicsHelp(ed);
+  if (code == extended::kAltH && ed.editMode == EditMode::kGraphics) {
+    GraphicsHelp(ed);
+    ed.trap.EnableModeKeys();  // graphics input has them all on
+  }
 }
 
 void ActOnOrdinaryKey(Editor& ed, std::uint8_t ch) {

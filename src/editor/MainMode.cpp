@@ -22,6 +22,10 @@
 namespace tg {
 namespace {
 
+void HelpKey(Editor& ed, int) {
+  MainHelp(ed);
+  ed.trap.EnableModeKeys();  // the main mode has them all on
+}
 void RedrawKey(Editor& ed, int) {
   Redraw(ed);
 }
@@ -38,7 +42,7 @@ struct ModeKey {
 // Keys 1 to 22 of the main mode, in key order.
 using shift::kAlt, shift::kCtrl, shift::kNone;
 const std::array<ModeKey, KeyTrap::kModeKeys> kMainKeys = {{
-    {kNone, 0, {MainHelp}},                    // F1  Help
+    {kNone, 0, {HelpKey}},                     // F1  Help
     {kNone, 0, {FileMenu}},                    // F2  File
     {kNone, 0, {SpecialBoxMenu}},              // F3  AltBox
     {kNone, 0, {ExportScreen}},                // F4  Prog

@@ -22,6 +22,8 @@ void MainKey(Editor& ed, int) {
   ed.restoreMain = true;
 }
 
+void HelpKey(Editor& ed, int);
+
 struct MenuKey {
   int key;
   const char* label;
@@ -30,12 +32,16 @@ struct MenuKey {
 
 // In the order in which the keys are enabled.
 const std::array<MenuKey, 5> kMenuKeys = {{
-    {1, "Help", {FileHelp}},
+    {1, "Help", {HelpKey}},
     {2, "Save", {SaveScreen}},
     {3, "Load", {LoadKey}},
     {4, "Dir", {ShowDirectory}},
     {10, "Main", {MainKey}},
 }};
+
+void EnableMenuKeys(Editor& ed) {
+  for (const MenuKey& k : kMenuKeys) ed.trap.Enable(k.key);
+}
 
 void InstallFileMenu(Editor& ed) {
   ed.labels.Hide(ed.display);
@@ -43,8 +49,13 @@ void InstallFileMenu(Editor& ed) {
   ed.trap.DisableModeKeys();
   for (const MenuKey& k : kMenuKeys) ed.labels.SetLabel(ed.display, k.key, k.label);
   ed.labels.Show(ed.display);
-  for (const MenuKey& k : kMenuKeys) ed.trap.Enable(k.key);
+  EnableMenuKeys(ed);
   ed.restoreFileMenu = false;
+}
+
+void HelpKey(Editor& ed, int) {
+  FileHelp(ed);
+  EnableMenuKeys(ed);
 }
 
 }  // namespace

@@ -1,5 +1,3 @@
-#include <array>
-
 #include "help/HelpPage.h"
 #include "help/HelpScreens.h"
 
@@ -57,14 +55,11 @@ const Picture kFilePage({.name = "file help", .top = 1, .left = 4, .glyphs = R"(
 const HelpPage kPage{
     .clearFirst = false, .top = 2, .left = 4, .bottom = 19, .right = 60, .picture = &kFilePage};
 
-// The keys the file menu has on: Help, Save, Load, Dir and Main.
-constexpr std::array<int, 5> kFileMenuKeys = {1, 2, 3, 4, 10};
-
 }  // namespace
 
-void FileHelp(Editor& ed, int) {
+void FileHelp(Editor& ed) {
   ShowHelpPage(ed, kPage);
-  CloseHelp(ed, kFileMenuKeys);
+  CloseHelp(ed);
 }
 
 }  // namespace tg

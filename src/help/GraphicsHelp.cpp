@@ -1,5 +1,3 @@
-#include <array>
-
 #include "help/HelpPage.h"
 #include "help/HelpScreens.h"
 
@@ -40,7 +38,7 @@ const HelpPage kPage{
 
 void GraphicsHelp(Editor& ed) {
   ShowHelpPage(ed, kPage);
-  CloseHelp(ed, kKeysOneTo22);
+  CloseHelp(ed);
 }
 
 }  // namespace tg

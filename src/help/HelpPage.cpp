@@ -33,10 +33,9 @@ void ShowHelpPage(Editor& ed, const HelpPage& page) {
   WaitForAnyKey(ed);
 }
 
-void CloseHelp(Editor& ed, std::span<const int> keys) {
+void CloseHelp(Editor& ed) {
   Redraw(ed);
   ed.labels.Show(ed.display);
-  for (int key : keys) ed.trap.Enable(key);
 }
 
 }  // namespace tg

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <span>
 
 #include "screenkit/Picture.h"
 #include "screenkit/VideoPrint.h"
@@ -32,12 +30,7 @@ struct HelpPage {
 // any key, which it takes.
 void ShowHelpPage(Editor& ed, const HelpPage& page);
 
-// Ends a help screen: shows the document again, shows the label line and
-// enables `keys`, the trapped keys the opening mode had on among 1 to 22.
-void CloseHelp(Editor& ed, std::span<const int> keys);
-
-// Keys 1 to 22: all that the main mode and graphics input have on among them.
-inline constexpr std::array<int, 22> kKeysOneTo22 = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11,
-                                                     12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22};
+// Ends a help screen: shows the document and the label line again.
+void CloseHelp(Editor& ed);
 
 }  // namespace tg

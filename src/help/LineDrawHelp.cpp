@@ -1,5 +1,3 @@
-#include <array>
-
 #include "help/HelpPage.h"
 #include "help/HelpScreens.h"
 
@@ -66,15 +64,11 @@ nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn
 const HelpPage kPage{
     .clearFirst = true, .top = 2, .left = 4, .bottom = 20, .right = 79, .picture = &kLineDrawPage};
 
-// The keys line-draw mode has on among 1 to 22: F6 to F9 stay off there.
-constexpr std::array<int, 18> kLineDrawKeys = {1,  2,  3,  4,  5,  10, 11, 12, 13,
-                                               14, 15, 16, 17, 18, 19, 20, 21, 22};
-
 }  // namespace
 
-void LineDrawHelp(Editor& ed, int) {
+void LineDrawHelp(Editor& ed) {
   ShowHelpPage(ed, kPage);
-  CloseHelp(ed, kLineDrawKeys);
+  CloseHelp(ed);
 }
 
 }  // namespace tg

@@ -1,5 +1,3 @@
-#include <array>
-
 #include "help/HelpPage.h"
 #include "help/HelpScreens.h"
 
@@ -69,10 +67,10 @@ const HelpPage kPage2{
 
 }  // namespace
 
-void MainHelp(Editor& ed, int) {
+void MainHelp(Editor& ed) {
   ShowHelpPage(ed, kPage1);
   ShowHelpPage(ed, kPage2);
-  CloseHelp(ed, kKeysOneTo22);
+  CloseHelp(ed);
 }
 
 }  // namespace tg
