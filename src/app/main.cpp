@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
   const tg::StartupRequest request = tg::ParseCommandLine(args, NoColorRequested());
   try {
     tg::TerminalConsole console(request.displayMode == tg::DisplayMode::kMono
-                                    ? tg::ColorMode::kMono
+                                    ? tg::DisplayMode::kMono
                                     : tg::ColorModeFor(std::getenv("COLORTERM")));
     tg::Editor editor(console, request.displayMode);
     editor.commandWords = request.words;

@@ -13,11 +13,10 @@
 #include "core/ToolState.h"
 #include "core/UndoHistory.h"
 #include "screenkit/Console.h"
+#include "screenkit/DisplayMode.h"
 #include "screenkit/Paste.h"
 
 namespace tg {
-
-enum class DisplayMode : std::uint8_t { kColor, kMono };
 
 // A key press waiting in the keyboard queue, with its place among all
 // presses; a paste (the key scan::kPaste) waits with its text.
