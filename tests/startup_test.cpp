@@ -27,7 +27,7 @@ TEST_P(CommandLines, ChooseDisplayModeAndFile) {
   const CommandLineCase& c = GetParam();
   const StartupRequest request = ParseCommandLine(c.args, c.noColor);
   EXPECT_EQ(request.displayMode, c.mode);
-  EXPECT_EQ(request.words[2], c.file);
+  EXPECT_EQ(request.startupFile, c.file);
 }
 
 INSTANTIATE_TEST_SUITE_P(

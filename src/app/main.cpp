@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
                                     ? tg::DisplayMode::kMono
                                     : tg::ColorModeFor(std::getenv("COLORTERM")));
     tg::Editor editor(console, request.displayMode);
-    editor.commandWords = request.words;
+    editor.startupFile = request.startupFile;
     const tg::FaultRescue faultRescue(editor);
     tg::SetFaultHook(tg::FaultRescue::Run);
     try {

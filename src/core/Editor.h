@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <deque>
 #include <set>
@@ -38,7 +37,7 @@ struct Editor {
 
   // Start-up.
   DisplayMode displayMode;
-  std::array<std::string, 11> commandWords{};  // words 1 to 10
+  std::string startupFile;  // the screen file the first Init loads, or ""
 
   // The document and the editing position.
   Document doc;
