@@ -8,9 +8,9 @@ namespace {
 // clang-format off
 const Picture kGraphicsPage({.name = "graphics help", .top = 1, .left = 4, .glyphs = R"(
                ┌────────────────────────────────────────────┐              
-               │Tessellographer 2.77      Graphics Mode Help│              
+               │Tessellographer $VER      Graphics Mode Help│              
  ┌─────────────┴────────────────────────────────────────────┴─────────────┐
- │Please note:  The graphics mode of Tessellographer 2.77 has been changed│
+ │Please note:  The graphics mode of Tessellographer $VER has been changed│
  │              completely.  The <ESCAPE> key exits the graphics mode back│
  │              to the main Tessellographer screen.                       │
  │                                                                        │
@@ -26,7 +26,7 @@ const Picture kGraphicsPage({.name = "graphics help", .top = 1, .left = 4, .glyp
  ├────────────────────────────────────────────────────────────────────────┤
  │                       Press <ENTER> to continue.                       │
  └─────────────┬────────────────────────────────────────────┬─────────────┘
-               │This Screen drawn using Tessellographer 2.77│              
+               │This Screen drawn using Tessellographer $VER│              
                └────────────────────────────────────────────┘              
 )", .plain = kHelpColours});
 // clang-format on
