@@ -1,7 +1,6 @@
 #include "draw/LineDrawMode.h"
 
 #include <array>
-#include <string>
 
 #include "core/CursorKeys.h"
 #include "core/CursorSteps.h"
@@ -49,8 +48,7 @@ void DrawingMove(Editor& ed, Direction d) {
   LineDrawState& pen = ed.lineDraw;
   const Piece piece = kPieceFor[static_cast<int>(pen.lastDirection)][static_cast<int>(d) - 1];
   const FrameChars& style = pen.doubleLines ? boxchar::kDoubleFrame : boxchar::kSingleFrame;
-  ed.currentKey = std::string(1, static_cast<char>(style.*kPieceChars[piece]));
-  PutChar(ed);
+  PutChar(ed, static_cast<std::uint8_t>(style.*kPieceChars[piece]));
   pen.lastDirection = d;
   kSteps[static_cast<int>(d)](ed);
   ShowCursorCell(ed);

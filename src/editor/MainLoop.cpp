@@ -2,6 +2,8 @@
 
 #include <array>
 #include <exception>
+#include <string>
+#include <utility>
 
 #include "core/Centring.h"
 #include "core/CursorKeys.h"
@@ -61,30 +63,25 @@ void ActOnExtendedKey(Editor& ed, std::uint8_t code) {
 void ActOnOrdinaryKey(Editor& ed, std::uint8_t ch) {
   switch (ch) {
     case 13:
-      ed.currentKey.clear();
       NewLine(ed);
       break;
     case 8:
-      ed.currentKey.clear();
       EraseLeft(ed);
       break;
     case 9:
-      ed.currentKey.clear();
       Tab(ed);
       break;
     case '"':  // the double quote is never typed
-      ed.currentKey.clear();
       break;
     case 27:
       if (ed.editMode == EditMode::kGraphics) {
-        ed.currentKey.clear();
         ToggleEditMode(ed);
       } else {
-        TypeCharacter(ed);
+        TypeCharacter(ed, ch);
       }
       break;
     default:
-      TypeCharacter(ed);
+      TypeCharacter(ed, ch);
       break;
   }
 }
@@ -105,13 +102,13 @@ bool TypesCharacter(const Editor& ed) {
   }
 }
 
+// Takes the key out of CurrentKey and acts on it.
 void ActOnKey(Editor& ed) {
-  if (ed.currentKey[0] == '\0' && ed.currentKey.size() == 2) {
-    const auto code = static_cast<std::uint8_t>(ed.currentKey[1]);
-    ed.currentKey.clear();
-    ActOnExtendedKey(ed, code);
+  const std::string key = std::exchange(ed.currentKey, "");
+  if (key[0] == '\0' && key.size() == 2) {
+    ActOnExtendedKey(ed, static_cast<std::uint8_t>(key[1]));
   } else {
-    ActOnOrdinaryKey(ed, static_cast<std::uint8_t>(ed.currentKey[0]));
+    ActOnOrdinaryKey(ed, static_cast<std::uint8_t>(key[0]));
   }
 }
 
