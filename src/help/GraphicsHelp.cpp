@@ -1,12 +1,11 @@
 #include "help/HelpPage.h"
-#include "help/HelpScreens.h"
 
 namespace tg {
-namespace {
 
 // A title tab, the main box and a footer tab, all in single lines.
 // clang-format off
-const Picture kGraphicsPage({.name = "graphics help", .top = 1, .left = 4, .glyphs = R"(
+const HelpPage kGraphicsHelpPage{.clearFirst = true, .top = 2, .left = 4, .bottom = 20, .right = 79,
+    .picture = Picture({.name = "graphics help", .top = 1, .left = 4, .glyphs = R"(
                ┌────────────────────────────────────────────┐              
                │Tessellographer $VER      Graphics Mode Help│              
  ┌─────────────┴────────────────────────────────────────────┴─────────────┐
@@ -28,17 +27,7 @@ const Picture kGraphicsPage({.name = "graphics help", .top = 1, .left = 4, .glyp
  └─────────────┬────────────────────────────────────────────┬─────────────┘
                │This Screen drawn using Tessellographer $VER│              
                └────────────────────────────────────────────┘              
-)", .plain = kHelpColours});
+)", .plain = kHelpColours})};
 // clang-format on
-
-const HelpPage kPage{
-    .clearFirst = true, .top = 2, .left = 4, .bottom = 20, .right = 79, .picture = &kGraphicsPage};
-
-}  // namespace
-
-void GraphicsHelp(Editor& ed) {
-  ShowHelpPage(ed, kPage);
-  CloseHelp(ed);
-}
 
 }  // namespace tg

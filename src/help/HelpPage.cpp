@@ -23,17 +23,16 @@ void OpenWindow(Editor& ed, const HelpPage& page) {
 
 }  // namespace
 
-void ShowHelpPage(Editor& ed, const HelpPage& page) {
-  if (page.clearFirst) ClearScreen(ed);
-  ed.trap.DisableModeKeys();
-  ed.display.HideCursor();
-  ed.display.MoveCursor(1, 1);
-  OpenWindow(ed, page);
-  DrawPicture(ed.display, *page.picture);
-  WaitForAnyKey(ed);
-}
-
-void CloseHelp(Editor& ed) {
+void ShowHelp(Editor& ed, std::initializer_list<const HelpPage*> pages) {
+  for (const HelpPage* page : pages) {
+    if (page->clearFirst) ClearScreen(ed);
+    ed.trap.DisableModeKeys();
+    ed.display.HideCursor();
+    ed.display.MoveCursor(1, 1);
+    OpenWindow(ed, *page);
+    DrawPicture(ed.display, page->picture);
+    WaitForAnyKey(ed);
+  }
   Redraw(ed);
   ed.labels.Show(ed.display);
 }

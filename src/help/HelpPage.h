@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "screenkit/Picture.h"
 #include "screenkit/VideoPrint.h"
@@ -23,14 +24,19 @@ inline constexpr Ink kHelpLegend[] = {{'n', attr::kNormal}};
 struct HelpPage {
   bool clearFirst = false;
   int top = 1, left = 1, bottom = 1, right = 1;  // the inside of the window
-  const Picture* picture = nullptr;
+  Picture picture;
 };
 
-// Shows `page` over the display with trapped keys 1 to 22 off, and waits for
-// any key, which it takes.
-void ShowHelpPage(Editor& ed, const HelpPage& page);
+// The pages, each in the file of its help screen.
+extern const HelpPage kMainHelpKeysPage;
+extern const HelpPage kMainHelpMorePage;
+extern const HelpPage kGraphicsHelpPage;
+extern const HelpPage kFileHelpPage;
+extern const HelpPage kLineDrawHelpPage;
 
-// Ends a help screen: shows the document and the label line again.
-void CloseHelp(Editor& ed);
+// Shows each page in turn over the display with trapped keys 1 to 22 off,
+// each until a key is pressed (which it takes), then shows the document and
+// the label line again.
+void ShowHelp(Editor& ed, std::initializer_list<const HelpPage*> pages);
 
 }  // namespace tg
