@@ -33,8 +33,9 @@ std::string State(const Harness& h) {
   const Editor& ed = h.editor();
   s += " cursor " + std::to_string(c.row) + "," + std::to_string(c.col) +
        (c.visible ? " shown" : " hidden") + " at " + std::to_string(ed.cursorRow) + "," +
-       std::to_string(ed.cursorCol) + " " + ed.editMode + " set " + std::to_string(ed.currentSet) +
-       " exit " + (h.exitStatus() ? std::to_string(*h.exitStatus()) : "-");
+       std::to_string(ed.cursorCol) + " " + std::string(F8Label(ed.editMode)) + " set " +
+       std::to_string(ed.currentSet) + " exit " +
+       (h.exitStatus() ? std::to_string(*h.exitStatus()) : "-");
   for (int key = 1; key <= KeyTrap::kKeys; ++key) {
     s += static_cast<char>('0' + static_cast<int>(ed.trap.state(key)));
   }

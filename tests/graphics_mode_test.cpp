@@ -89,10 +89,10 @@ TEST(GraphicsMode, SetsOneToFourShareTheOrderOfTheirLineCharacters) {
 TEST(GraphicsMode, F8ShowsSetOneAndEscGoesBack) {
   Harness h;
   h.Press({keys::F(8)});
-  EXPECT_EQ(h.editor().editMode, "TEXT");
+  EXPECT_EQ(h.editor().editMode, EditMode::kGraphics);
   EXPECT_EQ(h.ScreenRow(25), SetLabels(1));
   h.Press({keys::Esc});
-  EXPECT_EQ(h.editor().editMode, "GRPH");
+  EXPECT_EQ(h.editor().editMode, EditMode::kText);
   EXPECT_EQ(h.ScreenRow(25), kMainModeLabels);
   EXPECT_EQ(h.DocRow(1), std::string(80, ' ')) << "Esc leaves no character";
   h.Press({keys::F(5), keys::Char('x')});  // function keys are commands again

@@ -262,5 +262,30 @@ TEST(FileHelp, OverTheDocumentThenBackToTheWaitingFileMenu) {
   ExpectDocumentBack(h);
 }
 
+// A help page knows no mode's keys: the mode that opened it turns its own on
+// again. Whatever mode that is, its keys come back exactly as they were.
+TEST(Help, EachModeHasItsKeysBackAsBeforeItsHelp) {
+  struct Case {
+    const char* mode;
+    std::vector<KeyEvent> enter, help;
+  };
+  const std::vector<Case> cases = {
+      {"main", {}, {keys::F(1), keys::Char(' '), keys::Char(' ')}},
+      {"graphics input", {keys::F(8)}, {keys::Alt('h'), keys::Char(' ')}},
+      {"file menu", {keys::F(2)}, {keys::F(1), keys::Char(' ')}},
+      {"line draw", {keys::F(6)}, {keys::F(1), keys::Char(' ')}},
+  };
+  for (const Case& c : cases) {
+    Harness h;
+    h.Press(c.enter);
+    std::vector<KeyTrap::State> before;
+    for (int key = 1; key <= KeyTrap::kKeys; ++key) before.push_back(h.editor().trap.state(key));
+    h.Press(c.help);
+    for (int key = 1; key <= KeyTrap::kKeys; ++key) {
+      EXPECT_EQ(h.editor().trap.state(key), before[key - 1]) << c.mode << ", key " << key;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tg::test

@@ -27,7 +27,7 @@ TEST_P(CommandLines, ChooseDisplayModeAndFile) {
   const CommandLineCase& c = GetParam();
   const StartupRequest request = ParseCommandLine(c.args, c.noColor);
   EXPECT_EQ(request.displayMode, c.mode);
-  EXPECT_EQ(request.words[2], c.file);
+  EXPECT_EQ(request.startupFile, c.file);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -63,7 +63,7 @@ TEST(Startup, BeginsWithBlankDocumentAndBlockCursorAtTopLeft) {
   EXPECT_EQ(h.display().cursor().row, 1);
   EXPECT_EQ(h.display().cursor().col, 1);
   EXPECT_EQ(h.editor().ruler.size(), 80u);
-  EXPECT_EQ(h.editor().editMode, "GRPH");
+  EXPECT_EQ(h.editor().editMode, EditMode::kText);
 }
 
 TEST(Startup, F9StartsAfresh) {

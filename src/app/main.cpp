@@ -59,10 +59,10 @@ int main(int argc, char** argv) {
   const tg::StartupRequest request = tg::ParseCommandLine(args, NoColorRequested());
   try {
     tg::TerminalConsole console(request.displayMode == tg::DisplayMode::kMono
-                                    ? tg::ColorMode::kMono
+                                    ? tg::DisplayMode::kMono
                                     : tg::ColorModeFor(std::getenv("COLORTERM")));
     tg::Editor editor(console, request.displayMode);
-    editor.commandWords = request.words;
+    editor.startupFile = request.startupFile;
     const tg::FaultRescue faultRescue(editor);
     tg::SetFaultHook(tg::FaultRescue::Run);
     try {

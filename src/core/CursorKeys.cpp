@@ -14,8 +14,7 @@ void Move(Editor& ed, void (*step)(Editor&)) {
 
 void Erase(Editor& ed, void (*step)(Editor&)) {
   step(ed);
-  ed.currentKey = " ";
-  PutChar(ed);
+  PutChar(ed, ' ');
   ShowCursorCell(ed);
 }
 

@@ -1,26 +1,21 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <deque>
 #include <set>
 #include <string>
 
 #include "core/Document.h"
+#include "core/EditMode.h"
 #include "core/KeyTrap.h"
 #include "core/SoftKeyLine.h"
 #include "core/ToolState.h"
 #include "core/UndoHistory.h"
 #include "screenkit/Console.h"
+#include "screenkit/DisplayMode.h"
 #include "screenkit/Paste.h"
 
 namespace tg {
-
-enum class DisplayMode : std::uint8_t { kColor, kMono };
-
-// The words of EditMode: each is also the F8 label that switches to the other.
-inline constexpr const char* kTextMode = "GRPH";
-inline constexpr const char* kGraphicsMode = "TEXT";
 
 // A key press waiting in the keyboard queue, with its place among all
 // presses; a paste (the key scan::kPaste) waits with its text.
@@ -42,7 +37,7 @@ struct Editor {
 
   // Start-up.
   DisplayMode displayMode;
-  std::array<std::string, 11> commandWords{};  // words 1 to 10
+  std::string startupFile;  // the screen file the first Init loads, or ""
 
   // The document and the editing position.
   Document doc;
@@ -63,13 +58,16 @@ struct Editor {
   int trappedKeysHeld = 0;         // open TrappedKeysHeld scopes: trapped keys wait
   bool restingInMainLoop = false;  // the main loop waits for a key, no handler runs
   SoftKeyLine labels;
-  int leaveMode = 0;
-  int restoreMain = 0;
-  int restoreFileMenu = 0;
+  // How a mode hands control back: LeaveMode ends the waiting loop of the
+  // mode, RestoreMain has the main loop install the main mode once no key
+  // waits, RestoreFileMenu has the file menu install itself again.
+  bool leaveMode = false;
+  bool restoreMain = false;
+  bool restoreFileMenu = false;
 
   // Editing tools.
   std::string ruler;
-  std::string editMode = kTextMode;
+  EditMode editMode = EditMode::kText;
   int currentSet = 1;
   CharSets charSets{};
   BoxMark boxMark;

@@ -37,6 +37,14 @@ void KeyTrap::Disable(int key) {
   keys_[key].pending = false;
 }
 
+void KeyTrap::EnableModeKeys() {
+  for (int key = 1; key <= kModeKeys; ++key) Enable(key);
+}
+
+void KeyTrap::DisableModeKeys() {
+  for (int key = 1; key <= kModeKeys; ++key) Disable(key);
+}
+
 int KeyTrap::Match(const KeyEvent& press) const {
   // The function and cursor keys count whatever shift keys are held with them.
   if (press.extended()) {

@@ -28,6 +28,10 @@ class KeyTrap {
  public:
   static constexpr int kKeys = 25;
   static constexpr int kFirstDefined = 15;
+  // Keys 1 to 22 are the ones every mode takes over: it turns them all off as
+  // it comes in and on again as it leaves. Keys 23 to 25 are used only by
+  // graphics input and line draw, which turn them on and off themselves.
+  static constexpr int kModeKeys = 22;
 
   enum class State : std::uint8_t { kOff, kOn, kHeld };
 
@@ -35,6 +39,8 @@ class KeyTrap {
   void Bind(int key, Handler handler) { keys_[key].handler = handler; }
   void Enable(int key);
   void Disable(int key);
+  void EnableModeKeys();   // 1 to 22, in that order
+  void DisableModeKeys();  // 1 to 22
 
   // The trapped key that `press` is, or 0 when the press is not trapped.
   int Match(const KeyEvent& press) const;

@@ -1,7 +1,5 @@
 #include "core/PlacePaste.h"
 
-#include <string>
-
 #include "core/CursorSteps.h"
 #include "core/Editor.h"
 #include "core/PutChar.h"
@@ -14,8 +12,7 @@ void PlacePaste(Editor& ed, const Paste& paste) {
   for (const Paste::Piece& piece : paste.pieces) {
     switch (piece.kind) {
       case Paste::Kind::kCharacter:
-        ed.currentKey = std::string(1, static_cast<char>(piece.code));
-        TypeCharacter(ed);
+        TypeCharacter(ed, piece.code);
         break;
       case Paste::Kind::kTab:
         Tab(ed);

@@ -1,16 +1,16 @@
 #include "core/PutChar.h"
 
+#include <string_view>
+
 #include "core/Editor.h"
 
 namespace tg {
 
-void PutChar(Editor& ed) {
+void PutChar(Editor& ed, std::uint8_t code) {
   ed.display.MoveCursor(ed.cursorRow, ed.cursorCol);
-  if (!ed.currentKey.empty()) {
-    ed.display.WriteText(ed.currentKey.substr(0, 1));
-    ed.doc.Put(ed.cursorRow, ed.cursorCol, static_cast<std::uint8_t>(ed.currentKey[0]));
-  }
-  ed.currentKey.clear();
+  const char ch = static_cast<char>(code);
+  ed.display.WriteText(std::string_view(&ch, 1));
+  ed.doc.Put(ed.cursorRow, ed.cursorCol, code);
 }
 
 void ShowCursorCell(Editor& ed) {

@@ -6,8 +6,8 @@
 
 namespace tg {
 
-void TypeCharacter(Editor& ed) {
-  PutChar(ed);
+void TypeCharacter(Editor& ed, std::uint8_t code) {
+  PutChar(ed, code);
   StepRight(ed);
 }
 

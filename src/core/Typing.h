@@ -1,12 +1,14 @@
 #pragma once
 
+#include <cstdint>
+
 namespace tg {
 
 struct Editor;
 
-// Writes CurrentKey at the cursor, then steps right. The display cursor stays
+// Writes `code` at the cursor, then steps right. The display cursor stays
 // where writing left it (shown on column 80 after a character written there).
-void TypeCharacter(Editor& ed);
+void TypeCharacter(Editor& ed, std::uint8_t code);
 
 // Column 1 of the next row; nothing is written.
 void NewLine(Editor& ed);

@@ -45,8 +45,11 @@ void Mark(Editor& ed, BoxMark::Kind kind) {
 void PutAt(Editor& ed, int row, int col, const std::string& ch) {
   ed.cursorRow = row;
   ed.cursorCol = col;
-  ed.currentKey = ch.substr(0, 1);
-  PutChar(ed);
+  if (ch.empty()) {
+    ShowCursorCell(ed);
+  } else {
+    PutChar(ed, static_cast<std::uint8_t>(ch[0]));
+  }
 }
 
 }  // namespace

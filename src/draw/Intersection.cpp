@@ -37,8 +37,10 @@ void IntersectionCommand(Editor& ed, int) {
   if (key.extended()) return;
   for (const Junction& junction : kJunctions) {
     if (static_cast<std::uint8_t>(junction.key) != key.ch) continue;
-    ed.currentKey = std::string(1, static_cast<char>(junction.code));
-    PutChar(ed);
+    // A graphics character that a function key left to be typed while the
+    // command waited (F8 pressed meanwhile) gives way to the junction.
+    ed.currentKey.clear();
+    PutChar(ed, static_cast<std::uint8_t>(junction.code));
     ShowCursorCell(ed);
     return;
   }

@@ -1,7 +1,6 @@
 #include "draw/LineDrawMode.h"
 
 #include <array>
-#include <string>
 
 #include "core/CursorKeys.h"
 #include "core/CursorSteps.h"
@@ -49,8 +48,7 @@ void DrawingMove(Editor& ed, Direction d) {
   LineDrawState& pen = ed.lineDraw;
   const Piece piece = kPieceFor[static_cast<int>(pen.lastDirection)][static_cast<int>(d) - 1];
   const FrameChars& style = pen.doubleLines ? boxchar::kDoubleFrame : boxchar::kSingleFrame;
-  ed.currentKey = std::string(1, static_cast<char>(style.*kPieceChars[piece]));
-  PutChar(ed);
+  PutChar(ed, static_cast<std::uint8_t>(style.*kPieceChars[piece]));
   pen.lastDirection = d;
   kSteps[static_cast<int>(d)](ed);
   ShowCursorCell(ed);
@@ -83,9 +81,11 @@ void RedrawKey(Editor& ed, int) {
 
 void LeaveLineDraw(Editor& ed, int) {
   Redraw(ed);
-  ed.restoreMain = 1;
-  ed.leaveMode = 1;
+  ed.restoreMain = true;
+  ed.leaveMode = true;
 }
+
+void HelpKey(Editor& ed, int);
 
 struct DrawKey {
   int key;
@@ -96,7 +96,7 @@ struct DrawKey {
 
 using shift::kAlt, shift::kCtrl, shift::kNone;
 const std::array<DrawKey, 21> kDrawKeys = {{
-    {1, kNone, 0, {LineDrawHelp}},
+    {1, kNone, 0, {HelpKey}},
     {2, kNone, 0, {ToggleStyle}},
     {3, kNone, 0, {TogglePen}},
     {4, kNone, 0, {RedrawKey}},
@@ -119,6 +119,14 @@ const std::array<DrawKey, 21> kDrawKeys = {{
     {25, kAlt, scan::kR, {ShowRuler}},
 }};
 
+// The help page turns keys 1 to 22 off; those of line draw come on again.
+void HelpKey(Editor& ed, int) {
+  LineDrawHelp(ed);
+  for (const DrawKey& k : kDrawKeys) {
+    if (k.key <= KeyTrap::kModeKeys) ed.trap.Enable(k.key);
+  }
+}
+
 void BindDrawKeys(Editor& ed) {
   for (const DrawKey& k : kDrawKeys) ed.trap.Bind(k.key, k.handler);
 }
@@ -130,7 +138,7 @@ void InstallLineDraw(Editor& ed) {
   const std::array<std::pair<int, const char*>, 6> labels = {
       {{1, "Help"}, {2, "Dbl"}, {3, "P-Dn"}, {4, "Redraw"}, {5, "Xing"}, {10, "Main"}}};
   for (const auto& [k, text] : labels) ed.labels.SetLabel(ed.display, k, text);
-  for (int key = 1; key <= 22; ++key) ed.trap.Disable(key);
+  ed.trap.DisableModeKeys();
   for (const DrawKey& k : kDrawKeys) {
     if (k.key >= KeyTrap::kFirstDefined) ed.trap.Define(k.key, k.shiftByte, k.scanCode);
   }
@@ -146,7 +154,7 @@ void LineDrawMode(Editor& ed, int) {
   for (;;) {
     BindDrawKeys(ed);
     HandleTrappedKeys(ed, TrapOrder::kBeforeQueuedKeys);
-    if (ed.leaveMode == 1) return;
+    if (ed.leaveMode) return;
     // Typed keys are read and thrown away, but for undo and redo.
     if (const auto key = ReadKeyNoWait(ed)) {
       ActOnHistoryKey(ed, *key);

@@ -14,17 +14,17 @@ StartupRequest ParseCommandLine(std::span<const std::string_view> args, bool noC
   } else if (given.size() >= 2 && given[0].size() == 1 && given[1] == "--") {
     given.erase(given.begin() + 1);
   }
-  auto& words = request.words;
-  for (std::size_t i = 0; i < given.size() && i + 1 < words.size(); ++i) {
-    words[i + 1] = std::string(given[i]);
+  // Words after the file are ignored.
+  std::string_view letter;
+  if (!given.empty() && given[0].size() > 1) {  // a file name, never a display letter
+    request.startupFile = given[0];
+  } else if (!given.empty()) {
+    letter = given[0];
+    if (given.size() >= 2) request.startupFile = given[1];
   }
-  if (words[1].size() > 1) {  // a file name, never a display letter
-    words[2] = words[1];
-    words[1].clear();
-  }
-  if (words[1] == "M" || words[1] == "m") {
+  if (letter == "M" || letter == "m") {
     request.displayMode = DisplayMode::kMono;
-  } else if (words[1] == "C" || words[1] == "c") {
+  } else if (letter == "C" || letter == "c") {
     request.displayMode = DisplayMode::kColor;
   } else {
     request.displayMode = noColor ? DisplayMode::kMono : DisplayMode::kColor;

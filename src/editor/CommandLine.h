@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -11,7 +10,7 @@ namespace tg {
 
 // What the command line asks for: the display mode and a screen file to open.
 struct StartupRequest {
-  std::array<std::string, 11> words{};  // command words 1 to 10
+  std::string startupFile;  // "" for none
   DisplayMode displayMode = DisplayMode::kColor;
 };
 

@@ -41,13 +41,13 @@ const std::array<GraphicsKey, 11> kGraphicsKeys = {{
     {25, kAlt, scan::kIns, {InsertLine}},
 }};
 void EnterGraphicsMode(Editor& ed) {
-  ed.editMode = kGraphicsMode;
+  ed.editMode = EditMode::kGraphics;
   ed.currentSet = 1;
   InstallGraphicsKeys(ed);
 }
 
 void LeaveGraphicsMode(Editor& ed) {
-  ed.editMode = kTextMode;
+  ed.editMode = EditMode::kText;
   for (int key = 1; key <= KeyTrap::kKeys; ++key) ed.trap.Disable(key);
   InstallTextModeKeys(ed);
 }
@@ -55,7 +55,7 @@ void LeaveGraphicsMode(Editor& ed) {
 }  // namespace
 
 void InstallGraphicsKeys(Editor& ed) {
-  for (int key = 1; key <= 22; ++key) ed.trap.Disable(key);
+  ed.trap.DisableModeKeys();
   ed.labels.Hide(ed.display);
   LabelCharSet(ed);
   for (const GraphicsKey& k : kGraphicsKeys) ed.trap.Define(k.key, k.shiftByte, k.scanCode);
@@ -68,7 +68,7 @@ void InstallGraphicsKeys(Editor& ed) {
 }
 
 void ToggleEditMode(Editor& ed, int) {
-  if (ed.editMode == kTextMode) {
+  if (ed.editMode == EditMode::kText) {
     EnterGraphicsMode(ed);
   } else {
     LeaveGraphicsMode(ed);

@@ -1,6 +1,7 @@
 #include "editor/Init.h"
 
 #include <optional>
+#include <utility>
 
 #include "core/ControlFlow.h"
 #include "core/Editor.h"
@@ -24,19 +25,19 @@ void Init(Editor& ed) {
   ed.display.ShowCursor(CursorShape::kBlock);
   ed.cursorRow = 1;
   ed.cursorCol = 1;
-  ed.leaveMode = 0;
-  ed.restoreMain = 0;
-  ed.restoreFileMenu = 0;
+  ed.leaveMode = false;
+  ed.restoreMain = false;
+  ed.restoreFileMenu = false;
   ed.ruler = kRuler;
-  ed.editMode = kTextMode;
+  ed.editMode = EditMode::kText;
   ed.currentSet = 1;
   FillCharSets(ed.charSets);
   ed.boxMark = BoxMark{};
   ed.doc.Clear();
   ClearScreen(ed);
-  if (!ed.commandWords[2].empty()) {
-    const std::string name = ed.commandWords[2];
-    ed.commandWords[2].clear();  // the start-up file is loaded once per run
+  if (!ed.startupFile.empty()) {
+    // Loaded once per run: F9 starts afresh with a blank document.
+    const std::string name = std::exchange(ed.startupFile, "");
     LoadScreen(ed, name);
   }
   InstallMainMode(ed);

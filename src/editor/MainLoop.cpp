@@ -2,6 +2,8 @@
 
 #include <array>
 #include <exception>
+#include <string>
+#include <utility>
 
 #include "core/Centring.h"
 #include "core/CursorKeys.h"
@@ -23,7 +25,7 @@ namespace tg {
 namespace {
 
 // Extended keys the loop acts on itself, by extended code. The first group
-// clears LeaveMode again after it ran, so that it is 0 whenever a mode is
+// clears LeaveMode again after it ran, so that it is clear whenever a mode is
 // entered from the loop.
 struct LoopKey {
   std::uint8_t code;
@@ -49,39 +51,37 @@ void ActOnExtendedKey(Editor& ed, std::uint8_t code) {
   for (const LoopKey& key : kLoopKeys) {
     if (key.code != code) continue;
     key.operation(ed, 0);
-    if (key.clearsLeaveMode) ed.leaveMode = 0;
+    if (key.clearsLeaveMode) ed.leaveMode = false;
     return;
   }
-  if (code == extended::kAltH && ed.editMode == kGraphicsMode) GraphicsHelp(ed);
+  if (code == extended::kAltH && ed.editMode == EditMode::kGraphics) {
+    GraphicsHelp(ed);
+    ed.trap.EnableModeKeys();  // graphics input has them all on
+  }
 }
 
 void ActOnOrdinaryKey(Editor& ed, std::uint8_t ch) {
   switch (ch) {
     case 13:
-      ed.currentKey.clear();
       NewLine(ed);
       break;
     case 8:
-      ed.currentKey.clear();
       EraseLeft(ed);
       break;
     case 9:
-      ed.currentKey.clear();
       Tab(ed);
       break;
     case '"':  // the double quote is never typed
-      ed.currentKey.clear();
       break;
     case 27:
-      if (ed.editMode == kGraphicsMode) {
-        ed.currentKey.clear();
+      if (ed.editMode == EditMode::kGraphics) {
         ToggleEditMode(ed);
       } else {
-        TypeCharacter(ed);
+        TypeCharacter(ed, ch);
       }
       break;
     default:
-      TypeCharacter(ed);
+      TypeCharacter(ed, ch);
       break;
   }
 }
@@ -96,19 +96,19 @@ bool TypesCharacter(const Editor& ed) {
     case '"':
       return false;
     case 27:
-      return ed.editMode != kGraphicsMode;
+      return ed.editMode != EditMode::kGraphics;
     default:
       return true;
   }
 }
 
+// Takes the key out of CurrentKey and acts on it.
 void ActOnKey(Editor& ed) {
-  if (ed.currentKey[0] == '\0' && ed.currentKey.size() == 2) {
-    const auto code = static_cast<std::uint8_t>(ed.currentKey[1]);
-    ed.currentKey.clear();
-    ActOnExtendedKey(ed, code);
+  const std::string key = std::exchange(ed.currentKey, "");
+  if (key[0] == '\0' && key.size() == 2) {
+    ActOnExtendedKey(ed, static_cast<std::uint8_t>(key[1]));
   } else {
-    ActOnOrdinaryKey(ed, static_cast<std::uint8_t>(ed.currentKey[0]));
+    ActOnOrdinaryKey(ed, static_cast<std::uint8_t>(key[0]));
   }
 }
 
@@ -119,7 +119,7 @@ void MainLoopPass(Editor& ed) {
   // one never sees the end of the mode before it; a key a handler leaves in
   // CurrentKey is typed before anything else happens.
   do {
-    ed.leaveMode = 0;
+    ed.leaveMode = false;
   } while (ed.currentKey.empty() && RunNextTrappedKey(ed, TrapOrder::kBeforeQueuedKeys));
   if (ed.currentKey.empty()) {
     if (const auto input = ReadInputNoWait(ed)) {
@@ -132,9 +132,9 @@ void MainLoopPass(Editor& ed) {
       ed.currentKey = KeyString(input->key);
     }
   }
-  ed.leaveMode = 0;
+  ed.leaveMode = false;
   if (ed.currentKey.empty()) {
-    if (ed.restoreMain == 1) {
+    if (ed.restoreMain) {
       InstallMainMode(ed);
     } else {
       ed.restingInMainLoop = true;

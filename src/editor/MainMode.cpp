@@ -1,6 +1,7 @@
 #include "editor/MainMode.h"
 
 #include <array>
+#include <string_view>
 
 #include "core/Centring.h"
 #include "core/ControlFlow.h"
@@ -21,6 +22,10 @@
 namespace tg {
 namespace {
 
+void HelpKey(Editor& ed, int) {
+  MainHelp(ed);
+  ed.trap.EnableModeKeys();  // the main mode has them all on
+}
 void RedrawKey(Editor& ed, int) {
   Redraw(ed);
 }
@@ -36,8 +41,8 @@ struct ModeKey {
 
 // Keys 1 to 22 of the main mode, in key order.
 using shift::kAlt, shift::kCtrl, shift::kNone;
-const std::array<ModeKey, 22> kMainKeys = {{
-    {kNone, 0, {MainHelp}},                    // F1  Help
+const std::array<ModeKey, KeyTrap::kModeKeys> kMainKeys = {{
+    {kNone, 0, {HelpKey}},                     // F1  Help
     {kNone, 0, {FileMenu}},                    // F2  File
     {kNone, 0, {SpecialBoxMenu}},              // F3  AltBox
     {kNone, 0, {ExportScreen}},                // F4  Prog
@@ -65,26 +70,26 @@ const std::array<ModeKey, 22> kMainKeys = {{
 void InstallTextModeKeys(Editor& ed) {
   ed.labels.Hide(ed.display);
   ed.labels.ClearLabels(ed.display);
-  const std::array<const char*, 10> labels = {"Help", "File", "AltBox", "Prog",
-                                              "Xing", "Draw", "Redraw", ed.editMode.c_str(),
-                                              "Init", "Exit"};
+  const std::array<std::string_view, 10> labels = {"Help", "File", "AltBox", "Prog",
+                                                   "Xing", "Draw", "Redraw", F8Label(ed.editMode),
+                                                   "Init", "Exit"};
   for (int k = 1; k <= 10; ++k) ed.labels.SetLabel(ed.display, k, labels[k - 1]);
-  for (int key = KeyTrap::kFirstDefined; key <= 22; ++key) {
+  for (int key = KeyTrap::kFirstDefined; key <= KeyTrap::kModeKeys; ++key) {
     ed.trap.Define(key, kMainKeys[key - 1].shiftByte, kMainKeys[key - 1].scanCode);
   }
   ed.labels.Show(ed.display);
-  ed.restoreMain = 0;
-  for (int key = 1; key <= 22; ++key) ed.trap.Enable(key);
-  for (int key = 1; key <= 22; ++key) ed.trap.Bind(key, kMainKeys[key - 1].handler);
+  ed.restoreMain = false;
+  ed.trap.EnableModeKeys();
+  for (int key = 1; key <= KeyTrap::kModeKeys; ++key) ed.trap.Bind(key, kMainKeys[key - 1].handler);
 }
 
 void InstallMainMode(Editor& ed) {
   // Graphics input is a key table of the main loop: when a mode that ended
   // asks for the main mode while graphics input is on (F8 handled inside the
   // mode), the main loop gets graphics input back, not the text-mode keys.
-  if (ed.editMode == kGraphicsMode) {
+  if (ed.editMode == EditMode::kGraphics) {
     InstallGraphicsKeys(ed);
-    ed.restoreMain = 0;
+    ed.restoreMain = false;
     return;
   }
   InstallTextModeKeys(ed);

@@ -25,7 +25,7 @@ constexpr std::uint8_t kPageColours = ColorAttr(kPageForeground, kPageBackground
 const Picture kTitlePage({.name = "title page", .top = 2, .left = 4, .glyphs = R"(
                                                                             
                        ╔══════════════════════════════╗                     
-                       ║Tessellographer - Version 2.77║                     
+                       ║Tessellographer - Version $VER║                     
                        ╚══════════════════════════════╝                     
                                                                             
                                                                             

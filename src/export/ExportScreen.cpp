@@ -30,8 +30,8 @@ void ExportScreen(Editor& ed, int) {
   AskExportFileName(ed);
   WriteUnderFileName(ed, FormatExportFile(lines), Writing::kExport);
   Redraw(ed);
-  ed.leaveMode = 1;
-  ed.restoreMain = 1;
+  ed.leaveMode = true;
+  ed.restoreMain = true;
 }
 
 }  // namespace tg

@@ -18,9 +18,11 @@ void LoadKey(Editor& ed, int) {
 }
 
 void MainKey(Editor& ed, int) {
-  ed.leaveMode = 1;
-  ed.restoreMain = 1;
+  ed.leaveMode = true;
+  ed.restoreMain = true;
 }
+
+void HelpKey(Editor& ed, int);
 
 struct MenuKey {
   int key;
@@ -30,21 +32,30 @@ struct MenuKey {
 
 // In the order in which the keys are enabled.
 const std::array<MenuKey, 5> kMenuKeys = {{
-    {1, "Help", {FileHelp}},
+    {1, "Help", {HelpKey}},
     {2, "Save", {SaveScreen}},
     {3, "Load", {LoadKey}},
     {4, "Dir", {ShowDirectory}},
     {10, "Main", {MainKey}},
 }};
 
+void EnableMenuKeys(Editor& ed) {
+  for (const MenuKey& k : kMenuKeys) ed.trap.Enable(k.key);
+}
+
 void InstallFileMenu(Editor& ed) {
   ed.labels.Hide(ed.display);
   ed.labels.ClearLabels(ed.display);
-  for (int key = 1; key <= 22; ++key) ed.trap.Disable(key);
+  ed.trap.DisableModeKeys();
   for (const MenuKey& k : kMenuKeys) ed.labels.SetLabel(ed.display, k.key, k.label);
   ed.labels.Show(ed.display);
-  for (const MenuKey& k : kMenuKeys) ed.trap.Enable(k.key);
-  ed.restoreFileMenu = 0;
+  EnableMenuKeys(ed);
+  ed.restoreFileMenu = false;
+}
+
+void HelpKey(Editor& ed, int) {
+  FileHelp(ed);
+  EnableMenuKeys(ed);
 }
 
 }  // namespace
@@ -56,8 +67,8 @@ void FileMenu(Editor& ed, int) {
   for (;;) {
     for (const MenuKey& k : kMenuKeys) ed.trap.Bind(k.key, k.handler);
     HandleTrappedKeys(ed, TrapOrder::kAll);
-    if (ed.leaveMode == 1) return;
-    if (ed.restoreFileMenu == 1) {
+    if (ed.leaveMode) return;
+    if (ed.restoreFileMenu) {
       InstallFileMenu(ed);
     } else {
       IdleUntilInput(ed, /*reader=*/false);

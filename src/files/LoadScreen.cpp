@@ -67,8 +67,8 @@ void LoadScreen(Editor& ed, const std::string& startupName) {
   ed.cursorCol = 1;
   ed.display.MoveCursor(1, 1);
   ed.display.ShowCursor(CursorShape::kBlock);
-  ed.leaveMode = 1;
-  ed.restoreMain = 1;
+  ed.leaveMode = true;
+  ed.restoreMain = true;
 }
 
 }  // namespace tg

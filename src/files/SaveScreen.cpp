@@ -19,8 +19,8 @@ void SaveScreen(Editor& ed, int) {
     break;
   }
   Redraw(ed);
-  ed.leaveMode = 1;
-  ed.restoreMain = 1;
+  ed.leaveMode = true;
+  ed.restoreMain = true;
 }
 
 }  // namespace tg

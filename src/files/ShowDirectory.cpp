@@ -25,7 +25,7 @@ constexpr std::uint8_t kEscape = 27;
 bool ListingGoesOn(Editor& ed) {
   for (;;) {
     HandleTrappedKeys(ed, TrapOrder::kBeforeQueuedKeys);
-    if (ed.leaveMode == 1) return false;
+    if (ed.leaveMode) return false;
     if (const auto key = ReadKeyNoWait(ed)) return key->ch != kEscape && key->ch != kCtrlC;
     IdleUntilInput(ed);
   }
@@ -57,8 +57,8 @@ void ShowDirectory(Editor& ed, int) {
     ListingGoesOn(ed);
   }
   Redraw(ed);
-  ed.leaveMode = 0;
-  ed.restoreFileMenu = 1;
+  ed.leaveMode = false;
+  ed.restoreFileMenu = true;
 }
 
 }  // namespace tg

@@ -1,15 +1,12 @@
-#include <array>
-
 #include "help/HelpPage.h"
-#include "help/HelpScreens.h"
 
 namespace tg {
-namespace {
 
 // One double-framed box of four sections, and below it, on the window's
 // lower edge, the closing prompt in ordinary text.
 // clang-format off
-const Picture kFilePage({.name = "file help", .top = 1, .left = 4, .glyphs = R"(
+const HelpPage kFileHelpPage{.clearFirst = false, .top = 2, .left = 4, .bottom = 19, .right = 60,
+    .picture = Picture({.name = "file help", .top = 1, .left = 4, .glyphs = R"(
 ╔═══════════════════════════════════════════════════════╗
 ║  F1 = This help Screen (File)                         ║
 ║  F2 = Save the screen contents to a file.             ║
@@ -51,20 +48,7 @@ const Picture kFilePage({.name = "file help", .top = 1, .left = 4, .glyphs = R"(
 
 
            nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn
-)", .legend = kHelpLegend});
+)", .legend = kHelpLegend})};
 // clang-format on
-
-const HelpPage kPage{
-    .clearFirst = false, .top = 2, .left = 4, .bottom = 19, .right = 60, .picture = &kFilePage};
-
-// The keys the file menu has on: Help, Save, Load, Dir and Main.
-constexpr std::array<int, 5> kFileMenuKeys = {1, 2, 3, 4, 10};
-
-}  // namespace
-
-void FileHelp(Editor& ed, int) {
-  ShowHelpPage(ed, kPage);
-  CloseHelp(ed, kFileMenuKeys);
-}
 
 }  // namespace tg

@@ -1,18 +1,15 @@
-#include <array>
-
 #include "help/HelpPage.h"
-#include "help/HelpScreens.h"
 
 namespace tg {
-namespace {
 
 // A title tab, the main box and a footer tab, all in single lines.
 // clang-format off
-const Picture kGraphicsPage({.name = "graphics help", .top = 1, .left = 4, .glyphs = R"(
+const HelpPage kGraphicsHelpPage{.clearFirst = true, .top = 2, .left = 4, .bottom = 20, .right = 79,
+    .picture = Picture({.name = "graphics help", .top = 1, .left = 4, .glyphs = R"(
                ┌────────────────────────────────────────────┐              
-               │Tessellographer 2.77      Graphics Mode Help│              
+               │Tessellographer $VER      Graphics Mode Help│              
  ┌─────────────┴────────────────────────────────────────────┴─────────────┐
- │Please note:  The graphics mode of Tessellographer 2.77 has been changed│
+ │Please note:  The graphics mode of Tessellographer $VER has been changed│
  │              completely.  The <ESCAPE> key exits the graphics mode back│
  │              to the main Tessellographer screen.                       │
  │                                                                        │
@@ -28,19 +25,9 @@ const Picture kGraphicsPage({.name = "graphics help", .top = 1, .left = 4, .glyp
  ├────────────────────────────────────────────────────────────────────────┤
  │                       Press <ENTER> to continue.                       │
  └─────────────┬────────────────────────────────────────────┬─────────────┘
-               │This Screen drawn using Tessellographer 2.77│              
+               │This Screen drawn using Tessellographer $VER│              
                └────────────────────────────────────────────┘              
-)", .plain = kHelpColours});
+)", .plain = kHelpColours})};
 // clang-format on
-
-const HelpPage kPage{
-    .clearFirst = true, .top = 2, .left = 4, .bottom = 20, .right = 79, .picture = &kGraphicsPage};
-
-}  // namespace
-
-void GraphicsHelp(Editor& ed) {
-  ShowHelpPage(ed, kPage);
-  CloseHelp(ed, kKeysOneTo22);
-}
 
 }  // namespace tg

@@ -23,20 +23,18 @@ void OpenWindow(Editor& ed, const HelpPage& page) {
 
 }  // namespace
 
-void ShowHelpPage(Editor& ed, const HelpPage& page) {
-  if (page.clearFirst) ClearScreen(ed);
-  for (int key = 1; key <= 22; ++key) ed.trap.Disable(key);
-  ed.display.HideCursor();
-  ed.display.MoveCursor(1, 1);
-  OpenWindow(ed, page);
-  DrawPicture(ed.display, *page.picture);
-  WaitForAnyKey(ed);
-}
-
-void CloseHelp(Editor& ed, std::span<const int> keys) {
+void ShowHelp(Editor& ed, std::initializer_list<const HelpPage*> pages) {
+  for (const HelpPage* page : pages) {
+    if (page->clearFirst) ClearScreen(ed);
+    ed.trap.DisableModeKeys();
+    ed.display.HideCursor();
+    ed.display.MoveCursor(1, 1);
+    OpenWindow(ed, *page);
+    DrawPicture(ed.display, page->picture);
+    WaitForAnyKey(ed);
+  }
   Redraw(ed);
   ed.labels.Show(ed.display);
-  for (int key : keys) ed.trap.Enable(key);
 }
 
 }  // namespace tg

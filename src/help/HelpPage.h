@@ -1,8 +1,7 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <span>
+#include <initializer_list>
 
 #include "screenkit/Picture.h"
 #include "screenkit/VideoPrint.h"
@@ -25,19 +24,19 @@ inline constexpr Ink kHelpLegend[] = {{'n', attr::kNormal}};
 struct HelpPage {
   bool clearFirst = false;
   int top = 1, left = 1, bottom = 1, right = 1;  // the inside of the window
-  const Picture* picture = nullptr;
+  Picture picture;
 };
 
-// Shows `page` over the display with trapped keys 1 to 22 off, and waits for
-// any key, which it takes.
-void ShowHelpPage(Editor& ed, const HelpPage& page);
+// The pages, each in the file of its help screen.
+extern const HelpPage kMainHelpKeysPage;
+extern const HelpPage kMainHelpMorePage;
+extern const HelpPage kGraphicsHelpPage;
+extern const HelpPage kFileHelpPage;
+extern const HelpPage kLineDrawHelpPage;
 
-// Ends a help screen: shows the document again, shows the label line and
-// enables `keys`, the trapped keys the opening mode had on among 1 to 22.
-void CloseHelp(Editor& ed, std::span<const int> keys);
-
-// Keys 1 to 22: all that the main mode and graphics input have on among them.
-inline constexpr std::array<int, 22> kKeysOneTo22 = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11,
-                                                     12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22};
+// Shows each page in turn over the display with trapped keys 1 to 22 off,
+// each until a key is pressed (which it takes), then shows the document and
+// the label line again.
+void ShowHelp(Editor& ed, std::initializer_list<const HelpPage*> pages);
 
 }  // namespace tg

@@ -1,16 +1,13 @@
-#include <array>
-
 #include "help/HelpPage.h"
-#include "help/HelpScreens.h"
 
 namespace tg {
-namespace {
 
 // A two-column box, a double-framed note, a single-framed note, and three
 // lines of plain text on a band of blanks that reaches column 80; below the
 // window, on the cleared rows, the closing prompt in ordinary text.
 // clang-format off
-const Picture kLineDrawPage({.name = "line-draw help", .top = 1, .left = 4, .glyphs = R"(
+const HelpPage kLineDrawHelpPage{.clearFirst = true, .top = 2, .left = 4, .bottom = 20, .right = 79,
+    .picture = Picture({.name = "line-draw help", .top = 1, .left = 4, .glyphs = R"(
 ┌─────────────────────────────────────┬────────────────────────────────────┐ 
 │ F1 = This help screen.              │  All the edit keys work the same   │ 
 │ F2 = Single/Double line toggle.     │  way here as they do in the main   │ 
@@ -60,21 +57,7 @@ const Picture kLineDrawPage({.name = "line-draw help", .top = 1, .left = 4, .gly
 nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn
 nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn
 nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn
-)", .legend = kHelpLegend});
+)", .legend = kHelpLegend})};
 // clang-format on
-
-const HelpPage kPage{
-    .clearFirst = true, .top = 2, .left = 4, .bottom = 20, .right = 79, .picture = &kLineDrawPage};
-
-// The keys line-draw mode has on among 1 to 22: F6 to F9 stay off there.
-constexpr std::array<int, 18> kLineDrawKeys = {1,  2,  3,  4,  5,  10, 11, 12, 13,
-                                               14, 15, 16, 17, 18, 19, 20, 21, 22};
-
-}  // namespace
-
-void LineDrawHelp(Editor& ed, int) {
-  ShowHelpPage(ed, kPage);
-  CloseHelp(ed, kLineDrawKeys);
-}
 
 }  // namespace tg

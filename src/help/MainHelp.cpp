@@ -1,14 +1,11 @@
-#include <array>
-
 #include "help/HelpPage.h"
-#include "help/HelpScreens.h"
 
 namespace tg {
-namespace {
 
 // Page 1: the main mode's keys in three columns, and a caption box below.
 // clang-format off
-const Picture kKeysPage({.name = "main help, keys", .top = 1, .left = 4, .glyphs = R"(
+const HelpPage kMainHelpKeysPage{.clearFirst = false, .top = 2, .left = 5, .bottom = 21, .right = 77,
+    .picture = Picture({.name = "main help, keys", .top = 1, .left = 4, .glyphs = R"(
 ╔═════════════════════╤══════════════════════════╤════════════════════════╗
 ║<< Function Keys >>  │   << Cursor Movement >>  │  << Intersections >>   ║
 ╟─────────────────────┼──────────────────────────┼────────────────────────╢
@@ -31,12 +28,13 @@ const Picture kKeysPage({.name = "main help, keys", .top = 1, .left = 4, .glyphs
 ╚═══════════════════╦════════════════════════════╧════╦═══════════════════╝
      Drawn using    ║ <SPACE> for the next help page. ║  Tessellographer   
                     ╚═════════════════════════════════╝                    
-)", .plain = kHelpColours});
+)", .plain = kHelpColours})};
 // clang-format on
 
 // Page 2: boxes, the other keys, and a word on the labels.
 // clang-format off
-const Picture kMorePage({.name = "main help, more", .top = 1, .left = 11, .glyphs = R"(
+const HelpPage kMainHelpMorePage{.clearFirst = true, .top = 1, .left = 12, .bottom = 21, .right = 72,
+    .picture = Picture({.name = "main help, more", .top = 1, .left = 11, .glyphs = R"(
 ╔═════════════════════════════════════════════════════════════╗
 ║                         << Boxes >>                         ║
 ╟─────────────────────────────────────────────────────────────╢
@@ -59,20 +57,7 @@ const Picture kMorePage({.name = "main help, more", .top = 1, .left = 11, .glyph
 ║      pressing them WILL do, NOT their current function.     ║
 ╚═════════════════════════════════════════════════════════════╝
              <SPACE> to return to TESSELLOGRAPHER              
-)", .plain = kHelpColours});
+)", .plain = kHelpColours})};
 // clang-format on
-
-const HelpPage kPage1{
-    .clearFirst = false, .top = 2, .left = 5, .bottom = 21, .right = 77, .picture = &kKeysPage};
-const HelpPage kPage2{
-    .clearFirst = true, .top = 1, .left = 12, .bottom = 21, .right = 72, .picture = &kMorePage};
-
-}  // namespace
-
-void MainHelp(Editor& ed, int) {
-  ShowHelpPage(ed, kPage1);
-  ShowHelpPage(ed, kPage2);
-  CloseHelp(ed, kKeysOneTo22);
-}
 
 }  // namespace tg

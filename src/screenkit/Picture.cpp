@@ -85,6 +85,22 @@ std::vector<char32_t> Decode(std::string_view line, int row, const Faults& fault
   return chars;
 }
 
+// A row of glyphs with the version in the place of its word $VER.
+std::string WithVersion(std::string_view line, const Faults& faults) {
+  constexpr std::string_view kMark = "$VER";
+  constexpr std::string_view kVersion = TG_VERSION;
+  std::string row(line);
+  if (kVersion.size() > kMark.size()) {
+    faults.Fail("the version " + std::string(kVersion) + " is wider than " + std::string(kMark));
+  }
+  std::string filled(kVersion);
+  filled.resize(kMark.size(), ' ');
+  for (std::size_t at = row.find(kMark); at != std::string::npos; at = row.find(kMark, at)) {
+    row.replace(at, kMark.size(), filled);
+  }
+  return row;
+}
+
 // The one code whose glyph `ch` is.
 std::uint8_t CodeOf(char32_t ch, int row, int col, const Faults& faults) {
   const auto code = cp437::FromUnicode(ch);
@@ -124,7 +140,7 @@ Grid ReadGlyphs(const PictureSource& source, const Faults& faults) {
   grid.rows = static_cast<int>(lines.size());
   for (int row = 1; row <= grid.rows; ++row) {
     const std::vector<char32_t> chars =
-        Decode(lines[static_cast<std::size_t>(row - 1)], row, faults);
+        Decode(WithVersion(lines[static_cast<std::size_t>(row - 1)], faults), row, faults);
     const int width = static_cast<int>(chars.size());
     if (row == 1) grid.cols = width;
     if (width == 0) faults.At(row, 0, "empty");

@@ -26,6 +26,9 @@ struct Ink {
 // that each code is written one way only, and so is the no-break space of
 // code 255, which cannot be told from a blank when reading.
 //
+// The word $VER stands for the program's version (TG_VERSION), followed by
+// blanks where it is narrower than those four cells; a wider one is a fault.
+//
 // Every cell is in the `plain` attribute, except where `colours` says
 // otherwise: a raw string of as many rows, with a letter from `legend` under
 // each cell of another attribute and a blank under the rest. Blanks at the

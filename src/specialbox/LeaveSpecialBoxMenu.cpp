@@ -6,10 +6,10 @@
 namespace tg {
 
 void LeaveSpecialBoxMenu(Editor& ed) {
-  ed.leaveMode = 1;
-  ed.restoreMain = 1;  // the main loop brings back the text-mode labels
+  ed.leaveMode = true;
+  ed.restoreMain = true;  // the main loop brings back the text-mode labels
   Redraw(ed);
-  for (int key = 1; key <= 22; ++key) ed.trap.Enable(key);
+  ed.trap.EnableModeKeys();
 }
 
 }  // namespace tg

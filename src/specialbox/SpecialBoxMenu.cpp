@@ -32,7 +32,7 @@ int ChoiceOf(const KeyEvent& key) {
 // Waits for a choice: 1 to 9, or -1 for X. Every other key is ignored.
 int ReadChoice(Editor& ed) {
   for (;;) {
-    for (int key = 1; key <= 22; ++key) ed.trap.Disable(key);
+    ed.trap.DisableModeKeys();
     ed.labels.Hide(ed.display);
     const auto key = ReadKeyNoWait(ed);
     if (!key) {

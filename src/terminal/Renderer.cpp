@@ -57,7 +57,7 @@ int CursorStyle(CursorShape shape) {
 
 }  // namespace
 
-Renderer::Renderer(ColorMode mode) : mode_(mode) {}
+Renderer::Renderer(DisplayMode mode) : mode_(mode) {}
 
 void Renderer::Invalidate() {
   screenKnown_ = false;

@@ -25,7 +25,7 @@ namespace tg {
 // can reach the terminal as a control character.
 class Renderer {
  public:
-  explicit Renderer(ColorMode mode);
+  explicit Renderer(DisplayMode mode);
 
   // The bytes that bring the terminal from the previous frame to `display`:
   // only cells that changed are sent. The first frame, and the first after
@@ -51,7 +51,7 @@ class Renderer {
     return shown_[(row - 1) * Display::kCols + (col - 1)];
   }
 
-  ColorMode mode_;
+  DisplayMode mode_;
   std::array<Cell, kCells> shown_{};  // what the terminal shows, once screenKnown_
   bool screenKnown_ = false;
   std::optional<Pen> pen_;  // the terminal's SGR state, if known

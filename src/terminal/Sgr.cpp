@@ -68,9 +68,9 @@ std::optional<std::string> FromPen(const Pen& from, const Pen& to) {
 
 }  // namespace
 
-ColorMode ColorModeFor(const char* colorterm) {
+DisplayMode ColorModeFor(const char* colorterm) {
   const std::string_view value = colorterm == nullptr ? "" : colorterm;
-  return value == "truecolor" || value == "24bit" ? ColorMode::kTrueColor : ColorMode::kColor;
+  return value == "truecolor" || value == "24bit" ? DisplayMode::kTrueColor : DisplayMode::kColor;
 }
 
 std::uint32_t VgaRgb(int ansi) {
@@ -82,16 +82,16 @@ std::uint32_t VgaRgb(int ansi) {
   return kVga[static_cast<std::size_t>(ansi) & 15];
 }
 
-Pen PenFor(std::uint8_t attribute, ColorMode mode) {
+Pen PenFor(std::uint8_t attribute, DisplayMode mode) {
   Pen pen;
   pen.blink = (attribute & 0x80) != 0;
   const int background = (attribute >> 4) & 7;
-  if (mode == ColorMode::kMono) {
+  if (mode == DisplayMode::kMono) {
     pen.reverse = background != 0;
   } else {
     pen.fg = static_cast<std::int8_t>(kAnsiOfPc[attribute & 7] + (attribute & 8));
     pen.bg = kAnsiOfPc[background];
-    pen.vga = mode == ColorMode::kTrueColor;
+    pen.vga = mode == DisplayMode::kTrueColor;
   }
   return pen;
 }

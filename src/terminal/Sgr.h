@@ -4,16 +4,17 @@
 #include <optional>
 #include <string>
 
+#include "screenkit/DisplayMode.h"
+
 namespace tg {
 
-// Whether the terminal shows colours, and how they are named: as its own 16
-// ANSI colours (whatever its palette makes of them), as the VGA's values
-// through 24-bit SGR, or only plain and reverse video.
-enum class ColorMode { kColor, kTrueColor, kMono };
+// The terminal's tests and benchmarks still call the display mode by the
+// name it had here.
+using ColorMode = DisplayMode;
 
-// The colour mode for a terminal that shows colours, by the value of
+// The display mode for a terminal that shows colours, by the value of
 // COLORTERM (or null): "truecolor" and "24bit" say it takes 24-bit SGR.
-ColorMode ColorModeFor(const char* colorterm);
+DisplayMode ColorModeFor(const char* colorterm);
 
 // What SGR can say about a cell: the part of a PC attribute byte the terminal
 // is told about.
@@ -33,7 +34,7 @@ std::uint32_t VgaRgb(int ansi);
 // How a PC attribute byte is shown. Colour and true colour: bits 0-3
 // foreground, 4-6 background, bit 7 blink. Mono: a non-black background
 // becomes reverse video, bit 7 still blinks.
-Pen PenFor(std::uint8_t attribute, ColorMode mode);
+Pen PenFor(std::uint8_t attribute, DisplayMode mode);
 
 // Appends the shortest SGR sequence this renderer knows that takes the
 // terminal from `from` (nullopt: unknown) to `to`; nothing when they match.

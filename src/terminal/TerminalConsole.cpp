@@ -51,7 +51,7 @@ int CeilMs(Console::Clock::duration duration) {
 
 TerminalNotUtf8::TerminalNotUtf8() : std::runtime_error(kNotUtf8Message) {}
 
-TerminalConsole::TerminalConsole(ColorMode mode)
+TerminalConsole::TerminalConsole(DisplayMode mode)
     : session_(STDIN_FILENO, STDOUT_FILENO, KeypadTransmitFor(std::getenv("TERM"))),
       renderer_(mode),
       decoder_(KeyDialectFor(std::getenv("TERM"))),

@@ -63,7 +63,7 @@ class TerminalConsole final : public Console {
 
   // Throws std::runtime_error when standard input or output is not a
   // terminal or cannot be switched to raw mode, and TerminalNotUtf8.
-  explicit TerminalConsole(ColorMode mode);
+  explicit TerminalConsole(DisplayMode mode);
 
   Display& display() override { return display_; }
   std::optional<KeyEvent> PollKey() override;

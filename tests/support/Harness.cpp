@@ -13,7 +13,7 @@ Harness::Harness(std::vector<std::string> args, bool titlePages)
   std::vector<std::string_view> views(args.begin(), args.end());
   StartupRequest request = ParseCommandLine(views, /*noColor=*/false);
   editor_.displayMode = request.displayMode;
-  editor_.commandWords = request.words;
+  editor_.startupFile = request.startupFile;
   thread_ = std::thread([this, titlePages] {
     try {
       if (titlePages) ShowTitlePages(editor_);

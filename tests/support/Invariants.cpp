@@ -66,7 +66,7 @@ std::string CheckKeys23To25(const Editor& ed) {
 // has just installed the same input mode.
 std::string CompareWithFreshMode(const Editor& ed) {
   Reference fresh(ed.displayMode);
-  if (ed.editMode == kGraphicsMode) {
+  if (ed.editMode == EditMode::kGraphics) {
     ToggleEditMode(fresh.ed);
     SelectCharSet(fresh.ed, ed.currentSet);
   }
@@ -74,7 +74,7 @@ std::string CompareWithFreshMode(const Editor& ed) {
     if (ed.labels.label(k) != fresh.ed.labels.label(k)) return "label " + std::to_string(k);
   }
   if (ed.display.RowText(25) != fresh.ed.display.RowText(25)) return "row 25";
-  const int keys = ed.editMode == kGraphicsMode ? KeyTrap::kKeys : 22;
+  const int keys = ed.editMode == EditMode::kGraphics ? KeyTrap::kKeys : 22;
   for (int key = 1; key <= keys; ++key) {
     if (ed.trap.state(key) != fresh.ed.trap.state(key)) {
       return "state of key " + std::to_string(key);
@@ -83,7 +83,7 @@ std::string CompareWithFreshMode(const Editor& ed) {
       return "binding of key " + std::to_string(key);
     }
   }
-  if (ed.editMode != kGraphicsMode) return CheckKeys23To25(ed);
+  if (ed.editMode != EditMode::kGraphics) return CheckKeys23To25(ed);
   return "";
 }
 
