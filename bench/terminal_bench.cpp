@@ -44,7 +44,7 @@ void RunWith(Editor& editor, test::FakeConsole& console, const std::vector<KeyEv
 // that has shown a frame after each key before it, with some text on screen.
 // Every frame goes to a terminal emulator, which must then show the display.
 void FrameBytes(benchmark::State& state, const std::vector<KeyEvent>& keys,
-                ColorMode mode = ColorMode::kColor) {
+                DisplayMode mode = DisplayMode::kColor) {
   const std::vector<KeyEvent> text = {KeyEvent{'t', 0, 20, 0}, KeyEvent{'e', 0, 18, 0},
                                       KeyEvent{'x', 0, 45, 0}, KeyEvent{'t', 0, 20, 0}};
   std::size_t bytes = 0;
@@ -80,17 +80,17 @@ void FrameBytes(benchmark::State& state, const std::vector<KeyEvent>& keys,
 // repaint of the document with its label line, and one of the main help
 // page, yellow on blue over the document, the screen with the most colour
 // changes.
-void BM_TypedCharacterBytesIn(benchmark::State& state, ColorMode mode) {
+void BM_TypedCharacterBytesIn(benchmark::State& state, DisplayMode mode) {
   FrameBytes(state, {KeyEvent{'a', 0, 30, 0}}, mode);
 }
-BENCHMARK_CAPTURE(BM_TypedCharacterBytesIn, color, ColorMode::kColor);
-BENCHMARK_CAPTURE(BM_TypedCharacterBytesIn, truecolor, ColorMode::kTrueColor);
-BENCHMARK_CAPTURE(BM_TypedCharacterBytesIn, mono, ColorMode::kMono);
+BENCHMARK_CAPTURE(BM_TypedCharacterBytesIn, color, DisplayMode::kColor);
+BENCHMARK_CAPTURE(BM_TypedCharacterBytesIn, truecolor, DisplayMode::kTrueColor);
+BENCHMARK_CAPTURE(BM_TypedCharacterBytesIn, mono, DisplayMode::kMono);
 
 // A full repaint (F7, a resize) of the document with its label line, and
 // the character typed after it, which needs the document's pen again: the
 // label line, painted last, has changed it. Counters "repaint" and "typed".
-void BM_RepaintBytesIn(benchmark::State& state, ColorMode mode) {
+void BM_RepaintBytesIn(benchmark::State& state, DisplayMode mode) {
   const std::vector<KeyEvent> text = {KeyEvent{'t', 0, 20, 0}, KeyEvent{'e', 0, 18, 0}};
   std::size_t repaint = 0;
   std::size_t typed = 0;
@@ -120,11 +120,11 @@ void BM_RepaintBytesIn(benchmark::State& state, ColorMode mode) {
   state.counters["repaint"] = static_cast<double>(repaint);
   state.counters["typed"] = static_cast<double>(typed);
 }
-BENCHMARK_CAPTURE(BM_RepaintBytesIn, color, ColorMode::kColor);
-BENCHMARK_CAPTURE(BM_RepaintBytesIn, truecolor, ColorMode::kTrueColor);
-BENCHMARK_CAPTURE(BM_RepaintBytesIn, mono, ColorMode::kMono);
+BENCHMARK_CAPTURE(BM_RepaintBytesIn, color, DisplayMode::kColor);
+BENCHMARK_CAPTURE(BM_RepaintBytesIn, truecolor, DisplayMode::kTrueColor);
+BENCHMARK_CAPTURE(BM_RepaintBytesIn, mono, DisplayMode::kMono);
 
-void BM_HelpRepaintBytesIn(benchmark::State& state, ColorMode mode) {
+void BM_HelpRepaintBytesIn(benchmark::State& state, DisplayMode mode) {
   test::FakeConsole console;
   Editor editor(console, DisplayMode::kColor);
   RunWith(editor, console, {KeyEvent{0, 59, 59, 0}});  // F1: the first help page
@@ -145,9 +145,9 @@ void BM_HelpRepaintBytesIn(benchmark::State& state, ColorMode mode) {
   }
   state.counters["bytes"] = static_cast<double>(bytes);
 }
-BENCHMARK_CAPTURE(BM_HelpRepaintBytesIn, color, ColorMode::kColor);
-BENCHMARK_CAPTURE(BM_HelpRepaintBytesIn, truecolor, ColorMode::kTrueColor);
-BENCHMARK_CAPTURE(BM_HelpRepaintBytesIn, mono, ColorMode::kMono);
+BENCHMARK_CAPTURE(BM_HelpRepaintBytesIn, color, DisplayMode::kColor);
+BENCHMARK_CAPTURE(BM_HelpRepaintBytesIn, truecolor, DisplayMode::kTrueColor);
+BENCHMARK_CAPTURE(BM_HelpRepaintBytesIn, mono, DisplayMode::kMono);
 
 const KeyEvent kUp{0, 72, 72, 0}, kDown{0, 80, 80, 0}, kLeft{0, 75, 75, 0}, kRight{0, 77, 77, 0};
 
@@ -183,7 +183,7 @@ void BM_FullRedrawBytes(benchmark::State& state) {
       display.at(row, col).ch = static_cast<std::uint8_t>(176 + (row + col) % 48);
     }
   }
-  Renderer renderer(ColorMode::kColor);
+  Renderer renderer(DisplayMode::kColor);
   std::size_t bytes = 0;
   for (auto _ : state) {
     renderer.Invalidate();
@@ -235,7 +235,7 @@ void BM_StartToFirstFrame(benchmark::State& state) {
   for (auto _ : state) {
     test::FakeConsole console;
     Editor editor(console, DisplayMode::kColor);
-    Renderer renderer(ColorMode::kColor);
+    Renderer renderer(DisplayMode::kColor);
     RunWith(editor, console, {});
     const std::string frame = renderer.Render(console.display());
     bytes = frame.size();
@@ -257,7 +257,7 @@ void BM_Paste20MB(benchmark::State& state) {
     winsize size{25, 80, 0, 0};
     const pid_t pid = forkpty(&master, nullptr, nullptr, &size);
     if (pid == 0) {
-      TerminalConsole console(ColorMode::kColor);
+      TerminalConsole console(DisplayMode::kColor);
       Editor editor(console, DisplayMode::kColor);
       _exit(RunEditor(editor));
     }

@@ -18,7 +18,7 @@ namespace {
 using Change = std::function<void(Display&)>;
 
 TEST(RendererTest, UnchangedFrameIsEmpty) {
-  for (ColorMode mode : {ColorMode::kColor, ColorMode::kMono}) {
+  for (DisplayMode mode : {DisplayMode::kColor, DisplayMode::kMono}) {
     Renderer renderer(mode);
     Display display;
     EXPECT_FALSE(renderer.Render(display).empty());
@@ -35,39 +35,39 @@ TEST(RendererTest, UnchangedFrameIsEmpty) {
 TEST(RendererTest, SmallChangesCostFewBytes) {
   const struct {
     const char* what;
-    ColorMode mode;
+    DisplayMode mode;
     Change change;
     std::string bytes;
   } cases[] = {
-      {"typed at the cursor", ColorMode::kColor, [](Display& d) { d.WriteText("a"); }, "a"},
-      {"typed elsewhere", ColorMode::kColor,
+      {"typed at the cursor", DisplayMode::kColor, [](Display& d) { d.WriteText("a"); }, "a"},
+      {"typed elsewhere", DisplayMode::kColor,
        [](Display& d) {
          d.MoveCursor(5, 10);
          d.WriteText("a");
        },
        "\x1b[5;10Ha"},
-      {"label cell, cursor kept", ColorMode::kColor,
+      {"label cell, cursor kept", DisplayMode::kColor,
        [](Display& d) {
          d.at(25, 3) = {'X', attr::kReverse};
        },
        "\x1b[25;3H\x1b[30;47mX\x1b[H"},
-      {"label cell in mono", ColorMode::kMono,
+      {"label cell in mono", DisplayMode::kMono,
        [](Display& d) {
          d.at(25, 3) = {'X', attr::kReverse};
        },
        "\x1b[25;3H\x1b[7mX\x1b[H"},
-      {"bright blinking cell", ColorMode::kColor,
+      {"bright blinking cell", DisplayMode::kColor,
        [](Display& d) {
          d.at(2, 1) = {'!', 0x8E};
        },
        "\n\x1b[93;5m!\x1b[H"},
-      {"two cells one apart", ColorMode::kColor,
+      {"two cells one apart", DisplayMode::kColor,
        [](Display& d) {
          d.at(3, 5) = {'a', attr::kNormal};
          d.at(3, 7) = {'b', attr::kNormal};
        },
        "\x1b[3;5Ha b\x1b[H"},
-      {"two cells far apart", ColorMode::kColor,
+      {"two cells far apart", DisplayMode::kColor,
        [](Display& d) {
          d.at(3, 5) = {'a', attr::kNormal};
          d.at(3, 20) = {'b', attr::kNormal};
@@ -105,7 +105,7 @@ TEST(RendererTest, CursorStepsCostOneOrTwoBytes) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    Renderer renderer(ColorMode::kColor);
+    Renderer renderer(DisplayMode::kColor);
     Display display;
     display.MoveCursor(5, 1);
     display.WriteText("hello");
@@ -117,7 +117,7 @@ TEST(RendererTest, CursorStepsCostOneOrTwoBytes) {
   }
 
   // After column 80 only the row is known: CR finds column 1.
-  Renderer renderer(ColorMode::kColor);
+  Renderer renderer(DisplayMode::kColor);
   Display display;
   renderer.Render(display);
   display.at(3, 80).ch = 'x';
@@ -126,7 +126,7 @@ TEST(RendererTest, CursorStepsCostOneOrTwoBytes) {
 }
 
 TEST(RendererTest, EachBellIsPlayedOnce) {
-  Renderer renderer(ColorMode::kColor);
+  Renderer renderer(DisplayMode::kColor);
   Display display;
   renderer.Render(display);
 
@@ -161,7 +161,7 @@ TEST(RendererTest, EachBellIsPlayedOnce) {
 }
 
 TEST(RendererTest, CursorShapeAndVisibilitySentOnlyOnChange) {
-  Renderer renderer(ColorMode::kColor);
+  Renderer renderer(DisplayMode::kColor);
   Display display;
   auto contains = [](const std::string& s, const char* part) {
     return s.find(part) != std::string::npos;
@@ -220,13 +220,13 @@ namespace {
 
 // COLORTERM's two spellings of "24-bit colour" choose the VGA's colours;
 // anything else leaves the terminal's palette, which every terminal has.
-TEST(ColorModeTest, OnlyTrueColorOr24BitAsksForTheVgaColours) {
-  EXPECT_EQ(ColorModeFor("truecolor"), ColorMode::kTrueColor);
-  EXPECT_EQ(ColorModeFor("24bit"), ColorMode::kTrueColor);
+TEST(DisplayModeTest, OnlyTrueColorOr24BitAsksForTheVgaColours) {
+  EXPECT_EQ(DisplayModeFor("truecolor"), DisplayMode::kTrueColor);
+  EXPECT_EQ(DisplayModeFor("24bit"), DisplayMode::kTrueColor);
   for (const char* value : {"", "256color", "yes", "TRUECOLOR", "truecolour"}) {
-    EXPECT_EQ(ColorModeFor(value), ColorMode::kColor) << value;
+    EXPECT_EQ(DisplayModeFor(value), DisplayMode::kColor) << value;
   }
-  EXPECT_EQ(ColorModeFor(nullptr), ColorMode::kColor);
+  EXPECT_EQ(DisplayModeFor(nullptr), DisplayMode::kColor);
 }
 
 }  // namespace

@@ -116,7 +116,7 @@ pid_t StartEcho(const Pty& pty) {
   close(pty.slave());
   close(pty.master());  // or closing it in the parent would not hang up
   try {
-    TerminalConsole console(ColorMode::kMono);
+    TerminalConsole console(DisplayMode::kMono);
     console.display().WriteText("hello");
     for (;;) {
       console.WaitForKey();

@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
   try {
     tg::TerminalConsole console(request.displayMode == tg::DisplayMode::kMono
                                     ? tg::DisplayMode::kMono
-                                    : tg::ColorModeFor(std::getenv("COLORTERM")));
+                                    : tg::DisplayModeFor(std::getenv("COLORTERM")));
     tg::Editor editor(console, request.displayMode);
     editor.startupFile = request.startupFile;
     const tg::FaultRescue faultRescue(editor);

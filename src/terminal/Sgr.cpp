@@ -68,7 +68,7 @@ std::optional<std::string> FromPen(const Pen& from, const Pen& to) {
 
 }  // namespace
 
-DisplayMode ColorModeFor(const char* colorterm) {
+DisplayMode DisplayModeFor(const char* colorterm) {
   const std::string_view value = colorterm == nullptr ? "" : colorterm;
   return value == "truecolor" || value == "24bit" ? DisplayMode::kTrueColor : DisplayMode::kColor;
 }

@@ -8,13 +8,9 @@
 
 namespace tg {
 
-// The terminal's tests and benchmarks still call the display mode by the
-// name it had here.
-using ColorMode = DisplayMode;
-
 // The display mode for a terminal that shows colours, by the value of
 // COLORTERM (or null): "truecolor" and "24bit" say it takes 24-bit SGR.
-DisplayMode ColorModeFor(const char* colorterm);
+DisplayMode DisplayModeFor(const char* colorterm);
 
 // What SGR can say about a cell: the part of a PC attribute byte the terminal
 // is told about.

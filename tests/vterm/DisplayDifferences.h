@@ -31,18 +31,18 @@ inline constexpr std::uint32_t kVga[16] = {
     0x000000, 0xAA0000, 0x00AA00, 0xAA5500, 0x0000AA, 0xAA00AA, 0x00AAAA, 0xAAAAAA,
     0x555555, 0xFF5555, 0x55FF55, 0xFFFF55, 0x5555FF, 0xFF55FF, 0x55FFFF, 0xFFFFFF};
 
-inline CellView Expected(const Cell& cell, ColorMode mode) {
+inline CellView Expected(const Cell& cell, DisplayMode mode) {
   CellView view;
   view.ch = cp437::ToUnicode(cell.ch);
   view.blink = (cell.attr & 0x80) != 0;
   const int background = (cell.attr >> 4) & 7;
-  if (mode == ColorMode::kMono) {
+  if (mode == DisplayMode::kMono) {
     view.reverse = background != 0;
     return view;
   }
   view.fg = kAnsiOfPc[cell.attr & 7] + ((cell.attr & 8) != 0 ? 8 : 0);
   view.bg = kAnsiOfPc[background];
-  if (mode == ColorMode::kTrueColor) {
+  if (mode == DisplayMode::kTrueColor) {
     view.fg = VTermTerminal::kRgb | static_cast<int>(kVga[view.fg]);
     view.bg = VTermTerminal::kRgb | static_cast<int>(kVga[view.bg]);
   }
@@ -62,7 +62,7 @@ inline std::string Describe(const CellView& v) {
 // Every cell and the cursor of the terminal against the display: what
 // differs, or nothing when the terminal shows exactly the display.
 inline std::string DisplayDifferences(const VTermTerminal& term, const Display& display,
-                                      ColorMode mode) {
+                                      DisplayMode mode) {
   using namespace detail;
   std::ostringstream problems;
   int mismatches = 0;

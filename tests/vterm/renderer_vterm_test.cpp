@@ -21,8 +21,10 @@
 
 namespace tg {
 
-static void PrintTo(ColorMode mode, std::ostream* os) {
-  *os << (mode == ColorMode::kColor ? "colour" : mode == ColorMode::kTrueColor ? "24-bit" : "mono");
+static void PrintTo(DisplayMode mode, std::ostream* os) {
+  *os << (mode == DisplayMode::kColor       ? "colour"
+          : mode == DisplayMode::kTrueColor ? "24-bit"
+                                            : "mono");
 }
 
 namespace {
@@ -30,7 +32,7 @@ namespace {
 using CellView = VTermTerminal::CellView;
 
 ::testing::AssertionResult Shows(const VTermTerminal& term, const Display& display,
-                                 ColorMode mode) {
+                                 DisplayMode mode) {
   const std::string problems = DisplayDifferences(term, display, mode);
   if (problems.empty()) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << problems;
@@ -70,7 +72,7 @@ void FillRandom(Display& display, std::mt19937& rng) {
   }
 }
 
-class RendererVTermTest : public ::testing::TestWithParam<ColorMode> {
+class RendererVTermTest : public ::testing::TestWithParam<DisplayMode> {
  protected:
   // Renders the display onto the terminal; each frame is checked for control bytes.
   void Present() {
@@ -285,12 +287,12 @@ TEST_P(RendererVTermTest, InvalidateRepaintsAScribbledTerminal) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, RendererVTermTest,
-                         ::testing::Values(ColorMode::kColor, ColorMode::kTrueColor,
-                                           ColorMode::kMono),
-                         [](const ::testing::TestParamInfo<ColorMode>& info) {
-                           return info.param == ColorMode::kColor       ? "Color"
-                                  : info.param == ColorMode::kTrueColor ? "TrueColor"
-                                                                        : "Mono";
+                         ::testing::Values(DisplayMode::kColor, DisplayMode::kTrueColor,
+                                           DisplayMode::kMono),
+                         [](const ::testing::TestParamInfo<DisplayMode>& info) {
+                           return info.param == DisplayMode::kColor       ? "Color"
+                                  : info.param == DisplayMode::kTrueColor ? "TrueColor"
+                                                                          : "Mono";
                          });
 
 TEST(RendererVTermMonoTest, ReverseVideoOnlyWhereThePcHasABackground) {
@@ -306,7 +308,7 @@ TEST(RendererVTermMonoTest, ReverseVideoOnlyWhereThePcHasABackground) {
   Display display;
   const int count = static_cast<int>(std::size(cases));
   for (int i = 0; i < count; ++i) display.at(1, 1 + i) = {'A', cases[i].attribute};
-  Renderer renderer(ColorMode::kMono);
+  Renderer renderer(DisplayMode::kMono);
   term.Feed(renderer.Render(display));
   for (int i = 0; i < count; ++i) {
     SCOPED_TRACE(static_cast<int>(cases[i].attribute));
