@@ -3,16 +3,11 @@
 #include <algorithm>
 
 #include "core/Document.h"
+#include "screenkit/ControlCodes.h"
 
 namespace tg {
 namespace {
 
-constexpr std::uint8_t kTab = 9;
-constexpr std::uint8_t kLineFeed = 10;
-constexpr std::uint8_t kCarriageReturn = 13;
-constexpr std::uint8_t kEndOfFile = 26;
-constexpr std::uint8_t kEscape = 27;
-constexpr std::uint8_t kBlank = 32;
 constexpr int kTabStop = 8;
 constexpr int kLargestParameter = 9999;
 // Where the cursor stops going down: far below any art, and far from
@@ -71,27 +66,27 @@ void AnsArtReader::WrapIfPast() {
 }
 
 void AnsArtReader::Ground(std::uint8_t byte) {
-  if (byte == kEndOfFile) {
+  if (byte == ascii::kEndOfFile) {
     done_ = true;
     return;
   }
   WrapIfPast();
   switch (byte) {
-    case kLineFeed:
+    case ascii::kLineFeed:
       row_ = std::min(row_ + 1, kLowestRow);
       column_ = 0;
       return;
-    case kCarriageReturn:
+    case ascii::kReturn:
       column_ = 0;
       return;
-    case kTab:
+    case ascii::kTab:
       column_ = std::min((column_ / kTabStop + 1) * kTabStop, window_.width);
       return;
-    case kEscape:
+    case ascii::kEsc:
       state_ = State::kEscape;
       return;
     case 0:
-      Draw(kBlank);  // viewers show it as the blank it looks like
+      Draw(ascii::kBlank);  // viewers show it as the blank it looks like
       return;
     default:
       Draw(byte);
@@ -214,7 +209,7 @@ void AnsArtReader::Draw(std::uint8_t code) {
     art_.rows[row][column] = static_cast<char>(code);
     return;
   }
-  if (code == kBlank) return;
+  if (code == ascii::kBlank) return;
   LeftOut& out = art_.leftOut;
   if (row >= Document::kRows) {
     if (out.firstLineBelow == 0 || row_ + 1 < out.firstLineBelow) out.firstLineBelow = row_ + 1;

@@ -3,11 +3,10 @@
 #include <array>
 
 #include "core/Document.h"
+#include "screenkit/ControlCodes.h"
 
 namespace tg {
 namespace {
-
-constexpr char kEndOfFile = 26;
 
 // The codes that viewers act on, and what is written in their place.
 constexpr std::array<std::pair<std::uint8_t, std::uint8_t>, 6> kReplaced = {{
@@ -55,7 +54,7 @@ AnsFile FormatAnsFile(const ScreenRowsText& rows, const SauceRecord& about) {
   sauce.width = Document::kCols;
   sauce.height = Document::kRows;
   sauce.fontName = "IBM VGA";
-  file.bytes.push_back(kEndOfFile);
+  file.bytes.push_back(ascii::kEndOfFile);
   file.bytes += FormatSauceRecord(sauce);
   return file;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Document.h"
+#include "screenkit/ControlCodes.h"
 #include "screenkit/Cp437.h"
 #include "screenkit/NearestShape.h"
 #include "screenkit/Utf8.h"
@@ -10,20 +11,14 @@
 namespace tg {
 namespace {
 
-constexpr char32_t kTab = 0x09;
-constexpr char32_t kLineFeed = 0x0A;
-constexpr char32_t kCarriageReturn = 0x0D;
-constexpr char32_t kEndOfFile = 0x1A;
-constexpr char32_t kDelete = 0x7F;
 constexpr char32_t kByteOrderMark = 0xFEFF;
-constexpr std::uint8_t kBlank = 32;
 constexpr int kTabStop = 8;
 // More marks than any writing puts on one letter; the rest are dropped
 // with them anyway, and memory stays bounded.
 constexpr std::size_t kMostJoined = 16;
 
 bool IsControl(char32_t ch) {
-  return ch < 0x20 || ch == kDelete;
+  return ch < 0x20 || ch == ascii::kDelete;
 }
 
 // Variation selectors choose how a character is drawn, not which it is.
@@ -114,17 +109,17 @@ void Utf8TextReader::Character(char32_t ch) {
   atStart_ = false;
   afterCarriageReturn_ = false;
   if (first && ch == kByteOrderMark) return;
-  if (afterCarriageReturn && ch == kLineFeed) return;  // the second half of CR LF
+  if (afterCarriageReturn && ch == ascii::kLineFeed) return;  // the second half of CR LF
   switch (ch) {
-    case kEndOfFile:
+    case ascii::kEndOfFile:
       Close();
       done_ = true;
       return;
-    case kCarriageReturn:
+    case ascii::kReturn:
       afterCarriageReturn_ = true;
       EndLine();
       return;
-    case kLineFeed:
+    case ascii::kLineFeed:
       EndLine();
       return;
     default:
@@ -137,7 +132,7 @@ void Utf8TextReader::Lay(char32_t ch) {
   afterJoiner_ = false;
   if (IsControl(ch)) {
     Close();
-    if (ch == kTab) {
+    if (ch == ascii::kTab) {
       column_ = (column_ / kTabStop + 1) * kTabStop;
       return;
     }
@@ -148,7 +143,7 @@ void Utf8TextReader::Lay(char32_t ch) {
     return;
   }
   using Cells = UnicodeData::Cells;
-  const Cells cells = ch < kDelete ? Cells::kOne : unicode_->CellsOf(ch);
+  const Cells cells = ch < ascii::kDelete ? Cells::kOne : unicode_->CellsOf(ch);
   afterJoiner_ = UnicodeData::IsJoiner(ch);
   if (cells == Cells::kJoins || joinsAfterJoiner) {
     if (!open_) {
@@ -201,7 +196,7 @@ void Utf8TextReader::Close() {
   bool nearest = false;
   std::u32string shown = cluster.text;
   const char32_t first = shown[0];
-  if (shown.size() == 1 && (first < kDelete || IsControl(first))) {
+  if (shown.size() == 1 && (first < ascii::kDelete || IsControl(first))) {
     code = static_cast<std::uint8_t>(first);  // ASCII and the control codes are themselves
   } else {
     shown = unicode_->Composed(cluster.text);
@@ -216,7 +211,7 @@ void Utf8TextReader::Close() {
   const int column = cluster.column - left + 1;
   if (!code) {
     Note(shown, Became::kBlank, code, cluster.column);
-    code = kBlank;
+    code = ascii::kBlank;
   } else if (nearest) {
     Note(shown, Became::kNearest, code, cluster.column);
   }

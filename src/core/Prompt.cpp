@@ -7,15 +7,10 @@
 #include "core/Keyboard.h"
 #include "core/TrappedKeys.h"
 #include "core/TrappedKeysHeld.h"
+#include "screenkit/ControlCodes.h"
 
 namespace tg {
 namespace {
-
-constexpr std::uint8_t kBackspace = 8;
-constexpr std::uint8_t kTab = 9;
-constexpr std::uint8_t kEnter = 13;
-constexpr std::uint8_t kEsc = 27;
-constexpr std::uint8_t kDelete = 127;
 
 constexpr int kTextCells = Display::kTextRows * Display::kCols;
 
@@ -81,7 +76,7 @@ class AnswerEcho {
 };
 
 bool IsAnswerCharacter(std::uint8_t c) {
-  return c == kTab || (c >= 32 && c != kDelete);
+  return c == ascii::kTab || (c >= 32 && c != ascii::kDelete);
 }
 
 // The default is shown after the prompt only the first time; a prompt asked
@@ -141,7 +136,7 @@ TypedLine ReadTypedLine(Editor& ed, std::string_view shownDefault) {
         // Its first line, as if typed; a paste never presses Enter.
         for (const Paste::Piece& piece : input.paste.pieces) {
           if (piece.kind == Paste::Kind::kLineBreak) break;
-          type(piece.kind == Paste::Kind::kTab ? kTab : piece.code);
+          type(piece.kind == Paste::Kind::kTab ? ascii::kTab : piece.code);
           if (!piece.ownGlyph) ++lookalikes;
         }
         continue;
@@ -152,10 +147,10 @@ TypedLine ReadTypedLine(Editor& ed, std::string_view shownDefault) {
       }
       if (key.extended()) continue;
       const std::uint8_t c = key.ch;
-      if (c == kEnter) break;
-      if (c == kBackspace) {
+      if (c == ascii::kReturn) break;
+      if (c == ascii::kBackspace) {
         if (!answer.empty()) erase(answer.size() - 1);
-      } else if (c == kEsc) {
+      } else if (c == ascii::kEsc) {
         if (!answer.empty()) erase(0);
       } else {
         type(c);

@@ -5,19 +5,19 @@
 #include <istream>
 #include <vector>
 
+#include "screenkit/ControlCodes.h"
+
 namespace tg {
 namespace {
 
-constexpr char kCarriageReturn = 13;
-constexpr char kLineFeed = 10;
-constexpr char kEndOfFile = 26;
 constexpr std::size_t kChunk = 64 * 1024;
 
 // The bytes that can end a line or the file, or that are dropped.
 constexpr std::array<bool, 256> kSignificant = [] {
   std::array<bool, 256> table{};
-  for (const char c : {kCarriageReturn, kLineFeed, '\0', kEndOfFile}) {
-    table[static_cast<unsigned char>(c)] = true;
+  for (const std::uint8_t c :
+       {ascii::kReturn, ascii::kLineFeed, std::uint8_t{0}, ascii::kEndOfFile}) {
+    table[c] = true;
   }
   return table;
 }();
@@ -63,7 +63,8 @@ void ScreenFileReader::FeedSaved(std::string_view bytes) {
       return;
     }
     const std::size_t column = savedLength_ % kLine;
-    if ((column == kLine - 2 && c != kCarriageReturn) || (column == kLine - 1 && c != kLineFeed)) {
+    if ((column == kLine - 2 && c != ascii::kReturn) ||
+        (column == kLine - 1 && c != ascii::kLineFeed)) {
       maybeSaved_ = false;
       return;
     }
@@ -75,14 +76,14 @@ void ScreenFileReader::FeedRules(std::string_view bytes) {
   for (std::size_t i = 0; i < bytes.size() && !done_; ++i) {
     const char c = bytes[i];
     if (c == '\0') continue;
-    if (c == kEndOfFile) {
+    if (c == ascii::kEndOfFile) {
       done_ = true;
       return;
     }
-    const bool lineFeedAfterEnd = c == kLineFeed && afterLineEnd_;
-    const bool endsLine = c == kCarriageReturn && !afterLineFeed_;
+    const bool lineFeedAfterEnd = c == ascii::kLineFeed && afterLineEnd_;
+    const bool endsLine = c == ascii::kReturn && !afterLineFeed_;
     afterLineEnd_ = endsLine;
-    afterLineFeed_ = c == kLineFeed && !lineFeedAfterEnd;
+    afterLineFeed_ = c == ascii::kLineFeed && !lineFeedAfterEnd;
     if (lineFeedAfterEnd) continue;
     if (endsLine) {
       EndLine();

@@ -6,6 +6,7 @@
 #include "core/TrappedKeys.h"
 #include "files/CurrentDirectory.h"
 #include "files/DirectoryListing.h"
+#include "screenkit/ControlCodes.h"
 
 namespace tg {
 namespace {
@@ -15,7 +16,6 @@ constexpr int kPageLines = Display::kTextRows - 1;
 constexpr const char* kMore = "Strike a key for more . . .";
 
 constexpr std::uint8_t kCtrlC = 3;
-constexpr std::uint8_t kEscape = 27;
 
 // Waits for the key after a screen of the listing and takes it; false when
 // the listing is to end: Esc, Ctrl+C, or a key of the file menu, run
@@ -26,7 +26,7 @@ bool ListingGoesOn(Editor& ed) {
   for (;;) {
     HandleTrappedKeys(ed, TrapOrder::kBeforeQueuedKeys);
     if (ed.leaveMode) return false;
-    if (const auto key = ReadKeyNoWait(ed)) return key->ch != kEscape && key->ch != kCtrlC;
+    if (const auto key = ReadKeyNoWait(ed)) return key->ch != ascii::kEsc && key->ch != kCtrlC;
     IdleUntilInput(ed);
   }
 }

@@ -6,6 +6,7 @@
 #include "core/Editor.h"
 #include "core/Keyboard.h"
 #include "core/Redraw.h"
+#include "screenkit/ControlCodes.h"
 #include "specialbox/BoxEditorScreen.h"
 #include "specialbox/BoxKeyChar.h"
 #include "specialbox/LeaveSpecialBoxMenu.h"
@@ -14,7 +15,6 @@ namespace tg {
 namespace {
 
 constexpr int kFieldCol = 47;  // the blank that ends each prompt
-constexpr std::uint8_t kEnter = 13;
 
 // The six fields in the order they are asked for, with the row of each prompt.
 struct BoxField {
@@ -41,7 +41,7 @@ void ReadBoxChar(Editor& ed, int row) {
       IdleUntilInput(ed);
       continue;
     }
-    if (key->ch == kEnter) return;
+    if (key->ch == ascii::kReturn) return;
     ed.workingChar = std::string(1, static_cast<char>(BoxKeyChar(*key)));
     ed.display.MoveCursor(row, kFieldCol);
     ed.display.WriteText(ed.workingChar);

@@ -1,9 +1,9 @@
 #include "terminal/CursorReport.h"
 
+#include "screenkit/ControlCodes.h"
+
 namespace tg {
 namespace {
-
-constexpr char kEsc = '\x1b';
 
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
@@ -26,7 +26,7 @@ std::string CursorReportParser::Encode(const Report& report) {
 
 void CursorReportParser::Step(char byte, std::vector<Report>& reports, std::string& other) {
   if (held_.empty()) {
-    if (byte == kEsc) {
+    if (byte == ascii::kEsc) {
       held_.push_back(byte);
     } else {
       other.push_back(byte);

@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "screenkit/ControlCodes.h"
 #include "screenkit/Cp437.h"
 #include "screenkit/Utf8.h"
 #include "terminal/ControlSequence.h"
@@ -11,9 +12,6 @@
 
 namespace tg {
 namespace {
-
-constexpr std::uint8_t kEsc = 0x1B;
-constexpr std::uint8_t kBel = 0x07;
 
 void Emit(std::vector<KeyEvent>& out, std::optional<KeyEvent> key) {
   if (key) out.push_back(*key);
@@ -38,10 +36,10 @@ void KeyDecoder::Flush(std::vector<KeyEvent>& out) {
   };
   switch (state_) {
     case State::kEscape:
-      Emit(out, pckeys::TypeAscii(kEsc, 0));
+      Emit(out, pckeys::TypeAscii(ascii::kEsc, 0));
       break;
     case State::kEscapeEscape:
-      Emit(out, pckeys::TypeAscii(kEsc, shift::kAlt));
+      Emit(out, pckeys::TypeAscii(ascii::kEsc, shift::kAlt));
       break;
     case State::kSequence:
       if (body_.empty() && !alt_) alt_key_of_introducer();
@@ -83,16 +81,16 @@ void KeyDecoder::Step(std::uint8_t byte, std::vector<KeyEvent>& out) {
       return;
     case State::kMouse:
       // The report's bytes are raw values; only an ESC tells the report was cut short.
-      if (byte == kEsc) {
+      if (byte == ascii::kEsc) {
         state_ = State::kEscape;
       } else if (--remaining_ == 0) {
         state_ = State::kGround;
       }
       return;
     case State::kString:
-      if (byte == kBel) {
+      if (byte == ascii::kBel) {
         state_ = State::kGround;
-      } else if (byte == kEsc) {
+      } else if (byte == ascii::kEsc) {
         state_ = State::kStringEscape;
       } else {
         string_empty_ = false;
@@ -113,7 +111,7 @@ void KeyDecoder::Step(std::uint8_t byte, std::vector<KeyEvent>& out) {
 }
 
 void KeyDecoder::Ground(std::uint8_t byte, std::vector<KeyEvent>& out) {
-  if (byte == kEsc) {
+  if (byte == ascii::kEsc) {
     state_ = State::kEscape;
   } else if (byte < 0x80) {
     Emit(out, KeyForByte(byte, 0, dialect_));
@@ -124,7 +122,7 @@ void KeyDecoder::Ground(std::uint8_t byte, std::vector<KeyEvent>& out) {
 
 void KeyDecoder::Escape(std::uint8_t byte, std::vector<KeyEvent>& out) {
   switch (byte) {
-    case kEsc:
+    case ascii::kEsc:
       state_ = State::kEscapeEscape;
       return;
     case '[':
@@ -152,7 +150,7 @@ void KeyDecoder::EscapeEscape(std::uint8_t byte, std::vector<KeyEvent>& out) {
     StartSequence(static_cast<char>(byte), true);
     return;
   }
-  Emit(out, pckeys::TypeAscii(kEsc, shift::kAlt));
+  Emit(out, pckeys::TypeAscii(ascii::kEsc, shift::kAlt));
   state_ = State::kGround;
   Ground(byte, out);
 }

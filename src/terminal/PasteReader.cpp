@@ -4,20 +4,14 @@
 #include <utility>
 
 #include "screenkit/CodeForCharacter.h"
+#include "screenkit/ControlCodes.h"
 #include "screenkit/Utf8.h"
 
 namespace tg {
 namespace {
 
-constexpr std::uint8_t kBel = 0x07;
-constexpr std::uint8_t kTab = 0x09;
-constexpr std::uint8_t kLineFeed = 0x0A;
-constexpr std::uint8_t kReturn = 0x0D;
-constexpr std::uint8_t kEsc = 0x1B;
-constexpr std::uint8_t kDelete = 0x7F;
-
 bool IsControl(char32_t ch) {
-  return ch < 0x20 || (ch >= kDelete && ch < 0xA0);
+  return ch < 0x20 || (ch >= ascii::kDelete && ch < 0xA0);
 }
 
 }  // namespace
@@ -35,7 +29,7 @@ bool PasteReader::Feed(std::uint8_t byte) {
         state_ = State::kSingleShift;
       } else if (byte == ']' || byte == 'P' || byte == '_' || byte == '^' || byte == 'X') {
         state_ = State::kString;
-      } else if (byte == kEsc) {
+      } else if (byte == ascii::kEsc) {
         state_ = State::kEscape;
       } else {
         state_ = State::kText;  // ESC and one byte, as Alt+key: dropped
@@ -59,8 +53,8 @@ bool PasteReader::Feed(std::uint8_t byte) {
       state_ = State::kText;
       return false;
     case State::kString:
-      if (byte == kBel) state_ = State::kText;
-      if (byte == kEsc) state_ = State::kStringEscape;
+      if (byte == ascii::kBel) state_ = State::kText;
+      if (byte == ascii::kEsc) state_ = State::kStringEscape;
       return false;
     case State::kStringEscape:
       // ESC \ ends the string; ESC and anything else ends it and starts anew.
@@ -92,7 +86,7 @@ Paste PasteReader::Take() {
 }
 
 void PasteReader::Text(std::uint8_t byte) {
-  if (byte == kEsc) {
+  if (byte == ascii::kEsc) {
     state_ = State::kEscape;
     return;
   }
@@ -110,12 +104,12 @@ void PasteReader::Text(std::uint8_t byte) {
 
 void PasteReader::Character(char32_t ch) {
   const bool afterReturn = std::exchange(afterReturn_, false);
-  if (ch == kReturn) {
+  if (ch == ascii::kReturn) {
     Add(Paste::Kind::kLineBreak);
     afterReturn_ = true;
-  } else if (ch == kLineFeed) {
+  } else if (ch == ascii::kLineFeed) {
     if (!afterReturn) Add(Paste::Kind::kLineBreak);
-  } else if (ch == kTab) {
+  } else if (ch == ascii::kTab) {
     Add(Paste::Kind::kTab);
   } else if (!IsControl(ch)) {
     Add(Paste::Kind::kCharacter, cp437::CodeForCharacter(ch), cp437::IsOwnGlyph(ch));

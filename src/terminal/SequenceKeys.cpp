@@ -3,6 +3,7 @@
 #include <span>
 #include <string_view>
 
+#include "screenkit/ControlCodes.h"
 #include "screenkit/Cp437.h"
 #include "terminal/PcKeys.h"
 
@@ -196,8 +197,7 @@ KeyDialect KeyDialectFor(const char* term) {
 }
 
 std::optional<KeyEvent> KeyForByte(std::uint8_t byte, std::uint8_t extra_mods, KeyDialect dialect) {
-  constexpr std::uint8_t kLineFeed = 0x0A;
-  if (byte == kLineFeed && dialect == KeyDialect::kAlacritty) {
+  if (byte == ascii::kLineFeed && dialect == KeyDialect::kAlacritty) {
     return pckeys::Press(scan::kEnter, extra_mods);
   }
   return pckeys::TypeAscii(byte, extra_mods);
