@@ -1,5 +1,6 @@
 #include "vterm/ProgramOnVTerm.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
@@ -111,6 +112,17 @@ bool ProgramOnVTerm::WaitsForKey() const {
   if (!waitsForever) return false;
   pollfd output{master_, POLLIN, 0};
   return poll(&output, 1, 0) == 0;  // nothing written that the terminal has not shown
+}
+
+// A key typed a moment ago may not have woken the program yet: it is still
+// in the terminal's input queue, which the program's end of it counts.
+bool ProgramOnVTerm::ReadAllTyped() const {
+  const int terminal = open(ptsname(master_), O_RDWR | O_NOCTTY);
+  if (terminal < 0) return false;
+  int unread = 0;
+  const bool counted = ioctl(terminal, FIONREAD, &unread) == 0;
+  close(terminal);
+  return counted && unread == 0;
 }
 
 bool ProgramOnVTerm::WaitForText(int row, std::string_view text) {

@@ -73,13 +73,16 @@ class ProgramOnVTerm {
 
   // True when the program waits for a key with no time limit and the
   // terminal has shown all it wrote: nothing changes the screen before the
-  // next key or signal. Keys typed before must have been taken (their effect
-  // shown), or the program may not have woken for them yet.
+  // next key or signal, unless keys wait unread.
   bool WaitsForKey() const;
-  // Shows what the program still writes, until it waits for a key; false
-  // after a minute (or once it has ended).
+  // True when the program has read every byte typed so far. Bytes just typed
+  // may still be on their way into its input queue: wait for a first effect
+  // of them before asking.
+  bool ReadAllTyped() const;
+  // Shows what the program still writes, until it has read every key typed
+  // and waits for the next; false after a minute (or once it has ended).
   bool Settle() {
-    return WaitFor([&] { return WaitsForKey(); });
+    return WaitFor([&] { return ReadAllTyped() && WaitsForKey(); });
   }
 
   // Gets past the two title pages to the editor's label line.

@@ -41,6 +41,15 @@ bool MoveTo(ProgramOnVTerm& program, int row, int col) {
       [&] { return program.term().cursorRow() == row && program.term().cursorCol() == col; });
 }
 
+// Types `keys`, each of which changes what the terminal shows, and waits
+// until the program has taken them all and waits for the next.
+bool TypeAndSettle(ProgramOnVTerm& program, std::string_view keys) {
+  if (keys.empty()) return true;
+  const std::string shown = program.term().Snapshot();
+  program.Type(keys);
+  return program.WaitFor([&] { return program.term().Snapshot() != shown; }) && program.Settle();
+}
+
 struct Change {
   const char* name;
   int row, col;                 // where it starts
@@ -88,8 +97,7 @@ TEST(ForgivingOnTerminal, UndoAndRedoAfterEveryKindOfChange) {
   for (const Change& c : changes) {
     SCOPED_TRACE(c.name);
     ASSERT_TRUE(MoveTo(program, c.row, c.col));
-    program.Type(c.prepare);
-    ASSERT_TRUE(program.Settle());
+    ASSERT_TRUE(TypeAndSettle(program, c.prepare));
     const std::string before = program.term().Snapshot();
     program.Type(c.change);
     if (c.paste != nullptr) program.Paste(c.paste);
@@ -107,8 +115,7 @@ TEST(ForgivingOnTerminal, UndoAndRedoAfterEveryKindOfChange) {
         << "after Alt+Y:\n"
         << program.term().Snapshot() << "\nexpected:\n"
         << after;
-    program.Type(c.leave);
-    ASSERT_TRUE(program.Settle());
+    ASSERT_TRUE(TypeAndSettle(program, c.leave));
   }
   EXPECT_EQ(program.term().bells(), 2) << "the two box corners, nothing else";
 }
