@@ -43,6 +43,15 @@ void RunWith(Editor& editor, test::FakeConsole& console, const std::vector<KeyEv
 // Bytes of the frame that follows the last of `keys`, typed on an editor
 // that has shown a frame after each key before it, with some text on screen.
 // Every frame goes to a terminal emulator, which must then show the display.
+// True when the terminal shows the display; otherwise the benchmark is
+// skipped with what differs, since its byte counts would prove nothing.
+bool TerminalShowsDisplay(benchmark::State& state, const VTermTerminal& term,
+                          const Display& display, DisplayMode mode) {
+  const std::string wrong = DisplayDifferences(term, display, mode);
+  if (!wrong.empty()) state.SkipWithError(("the terminal shows something else:" + wrong).c_str());
+  return wrong.empty();
+}
+
 void FrameBytes(benchmark::State& state, const std::vector<KeyEvent>& keys,
                 DisplayMode mode = DisplayMode::kColor) {
   const std::vector<KeyEvent> text = {KeyEvent{'t', 0, 20, 0}, KeyEvent{'e', 0, 18, 0},
@@ -65,11 +74,7 @@ void FrameBytes(benchmark::State& state, const std::vector<KeyEvent>& keys,
       term.Feed(frame);
       bytes = frame.size();
     }
-    if (const std::string wrong = DisplayDifferences(term, console.display(), mode);
-        !wrong.empty()) {
-      state.SkipWithError(("the terminal shows something else:" + wrong).c_str());
-      return;
-    }
+    if (!TerminalShowsDisplay(state, term, console.display(), mode)) return;
   }
   state.counters["bytes"] = static_cast<double>(bytes);
 }
@@ -111,11 +116,7 @@ void BM_RepaintBytesIn(benchmark::State& state, DisplayMode mode) {
     term.Feed(next);
     repaint = full.size();
     typed = next.size();
-    if (const std::string wrong = DisplayDifferences(term, console.display(), mode);
-        !wrong.empty()) {
-      state.SkipWithError(("the terminal shows something else:" + wrong).c_str());
-      return;
-    }
+    if (!TerminalShowsDisplay(state, term, console.display(), mode)) return;
   }
   state.counters["repaint"] = static_cast<double>(repaint);
   state.counters["typed"] = static_cast<double>(typed);
@@ -140,9 +141,7 @@ void BM_HelpRepaintBytesIn(benchmark::State& state, DisplayMode mode) {
   term.Feed(renderer.Render(console.display()));
   renderer.Invalidate();
   term.Feed(renderer.Render(console.display()));
-  if (const std::string wrong = DisplayDifferences(term, console.display(), mode); !wrong.empty()) {
-    state.SkipWithError(("the terminal shows something else:" + wrong).c_str());
-  }
+  TerminalShowsDisplay(state, term, console.display(), mode);
   state.counters["bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK_CAPTURE(BM_HelpRepaintBytesIn, color, DisplayMode::kColor);

@@ -16,18 +16,10 @@
 #include "screenkit/Cp437.h"
 #include "screenkit/NearestShape.h"
 #include "support/BoxShapes.h"
+#include "support/Unicode.h"
 
 namespace tg::test {
 namespace {
-
-const UnicodeData& Unicode() {
-  const UnicodeData* unicode = UnicodeData::Get();
-  if (unicode == nullptr) {
-    ADD_FAILURE() << UnicodeData::OpenError();
-    std::abort();
-  }
-  return *unicode;
-}
 
 std::string Lower(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

@@ -16,6 +16,7 @@
 #include "convert/Utf8Import.h"
 #include "files/ScreenFile.h"
 #include "support/Screens.h"
+#include "support/Unicode.h"
 
 namespace tg {
 
@@ -151,15 +152,6 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- Import ---------------------------------------------------------------
-
-const UnicodeData& Unicode() {
-  const UnicodeData* unicode = UnicodeData::Get();
-  if (unicode == nullptr) {
-    ADD_FAILURE() << UnicodeData::OpenError();
-    std::abort();
-  }
-  return *unicode;
-}
 
 using Became = CharacterNote::Became;
 

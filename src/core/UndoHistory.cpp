@@ -73,24 +73,21 @@ void UndoHistory::Record(Document& doc, CursorCell before, CursorCell after, Ste
 }
 
 bool UndoHistory::Undo(Document& doc, CursorCell& cursor) {
-  if (undo_.empty()) return false;
-  Step step = std::move(undo_.back());
-  undo_.pop_back();
-  Swap(step, doc);
-  cursor = step.before;
-  redo_.push_back(std::move(step));
-  TakeRows(doc, ChangedRows(doc));
-  run_ = Run{};
-  return true;
+  return Replay(undo_, redo_, &Step::before, doc, cursor);
 }
 
 bool UndoHistory::Redo(Document& doc, CursorCell& cursor) {
-  if (redo_.empty()) return false;
-  Step step = std::move(redo_.back());
-  redo_.pop_back();
+  return Replay(redo_, undo_, &Step::after, doc, cursor);
+}
+
+bool UndoHistory::Replay(Steps& from, Steps& to, CursorCell Step::*side, Document& doc,
+                         CursorCell& cursor) {
+  if (from.empty()) return false;
+  Step step = std::move(from.back());
+  from.pop_back();
   Swap(step, doc);
-  cursor = step.after;
-  undo_.push_back(std::move(step));
+  cursor = step.*side;
+  to.push_back(std::move(step));
   TakeRows(doc, ChangedRows(doc));
   run_ = Run{};
   return true;

@@ -93,16 +93,20 @@ class UndoHistory {
   };
 
   using Rows = std::uint32_t;  // Document::RowBit of each row
+  using Steps = std::deque<Step>;
 
   Rows ChangedRows(const Document& doc) const;
   Step Difference(const Document& doc, Rows rows) const;
   void Grow(Step& step, const Document& doc, Rows rows) const;
   static void Swap(Step& step, Document& doc);
+  // Takes the last step of `from` back or again onto `doc`, moves it to `to`
+  // and puts the cursor at its `side`.
+  bool Replay(Steps& from, Steps& to, CursorCell Step::*side, Document& doc, CursorCell& cursor);
   void TakeRows(Document& doc, Rows rows);
 
   Document base_;  // the document as the last step left it
-  std::deque<Step> undo_;
-  std::vector<Step> redo_;
+  Steps undo_;
+  Steps redo_;
   Run run_;
 };
 
